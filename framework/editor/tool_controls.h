@@ -1,0 +1,31 @@
+// What the tool dialogs of every hex editor are made of.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/dialog.h"
+
+namespace korvane {
+
+inline constexpr int kStartField = 1184;
+inline constexpr int kEndField = 1185;
+inline constexpr int kDestinationField = 1186;
+inline constexpr int kDataField = 1187;
+inline constexpr int kMatchList = 1188;
+
+inline constexpr int kPatternFieldLength = 16;
+
+ui::Controls AddressRow(std::string_view label, int field);
+ui::DialogTemplate ToolTemplate(std::string_view caption, std::vector<ui::Controls> rows);
+ui::DialogTemplate SearchTemplate(std::string_view caption, std::vector<ui::Controls> rows);
+
+// The bytes that a search field asks for: up to eight characters, or pairs of digits.
+std::vector<std::uint8_t> AsciiPattern(std::string_view text);
+std::vector<std::uint8_t> BinaryPattern(std::string_view text);
+
+void ShowMatches(ui::Dialog& box, std::span<const std::uint32_t> matches);
+
+}  // namespace korvane

@@ -1,0 +1,52 @@
+#include "framework/shell/encryption_table.h"
+
+#include "framework/editor/reports.h"
+
+namespace korvane {
+namespace {
+
+std::size_t TableLength(const MemoryShell& shell) { return shell.device().traits.EncryptionLength; }
+
+}  // namespace
+
+void ClearEncryptionTable(MemoryShell& shell, EncryptionTable& table) {
+  table.fill(0xFF);
+  if (HasEncryption(shell.device()) && !shell.link.OfflineMode) SendEncryptionTable(shell, table);
+}
+
+void FetchEncryptionTable(MemoryShell& shell, EncryptionTable& table) {
+  ReportTransfer(shell.host.desktop, ReadEncryptionTable(shell.link, table));
+}
+
+bool SendEncryptionTable(MemoryShell& shell, const EncryptionTable& table) {
+  return ReportTransfer(shell.host.desktop, WriteEncryptionTable(shell.link, table));
+}
+
+bool LoadEncryptionFile(MemoryShell& shell, EncryptionTable& table) {
+  const auto path = ChooseFileToLoad(shell, "Load File");
+  if (!path) return false;
+
+  std::vector<std::uint8_t> bytes(TableLength(shell), 0xFF);
+  InputFile file(*path);
+  if (file.is_open()) static_cast<void>(file.Read(bytes));
+  if (!ReportInputFile(shell.host.desktop, file, *path)) return false;
+  for (std::size_t i = 0; i < table.size(); ++i) table[i] = bytes[i % bytes.size()];
+  return true;
+}
+
+void SaveEncryptionFile(MemoryShell& shell, const EncryptionTable& table) {
+  const auto path = ChooseFileToSave(shell, "Save File");
+  if (path && !OutputFile(*path).Commit(ByteView(table).first(TableLength(shell)))) {
+    ReportCannotWrite(shell.host.desktop, *path);
+  }
+}
+
+void ProgramEncryptionTable(MemoryShell& shell, const EncryptionTable& table) {
+  const ui::WaitCursor hourglass;
+  MemoryJob job = MakeJob(shell);
+  if (!SendEncryptionTable(shell, table) || ProgramEncryption(job) == Status::kOk) return;
+  BeepError(shell.host.speaker, shell.host.clock);
+  shell.host.desktop.Show({FormatOperationError(shell.link), "Encryption"});
+}
+
+}  // namespace korvane

@@ -1,0 +1,41 @@
+// Loading a data file: the format dialog, and the load into the programmer's buffer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "framework/buffer/load.h"
+#include "framework/shell/memory_shell.h"
+
+namespace korvane {
+
+struct LoadRequest {
+  AddressRange window;  // of file addresses
+  std::uint32_t buffer_start = 0;
+  FormatChoice format = kBinaryFormat;
+  std::optional<std::uint8_t> pre_fill;  // for the bytes that the file leaves out
+};
+
+struct LoadRules {
+  LoadRequest first_shown;
+  std::optional<std::uint32_t> window_limit;  // none: any window is taken
+  // Loads WorkFilePath and shows its own boxes. True when the file was loaded.
+  std::function<bool(const LoadRequest&)> LoadFileToBuffer;
+  bool title_names_the_directory = true;
+};
+
+// The file dialog, the format dialog and the load; then the checksum and the title.
+void RunLoadFlow(MemoryShell& shell, const LoadRules& rules);
+
+// Shows a box for each thing that went wrong. True unless a transfer or the reading failed.
+bool ReportLoad(MemoryShell& shell, const LoadOutcome& outcome, const InputFile& file,
+                const ui::Message& out_of_range);
+
+inline constexpr std::string_view kBinaryOutOfRange = "Some BIN code out of range !";
+inline constexpr std::string_view kHexOutOfRange = "Some HEX code out of range !";
+
+// The command.
+void LoadFile(MemoryShell& shell);
+
+}  // namespace korvane

@@ -1,0 +1,204 @@
+#include "platform/serial/serial_port.h"
+
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QCollator>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace korvane {
+namespace {
+
+using std::chrono::milliseconds;
+
+// A transmitter that has taken no byte for this long is given up.
+constexpr Duration kStallLimit = std::chrono::seconds(1);
+
+enum class OpenResult { kOpened, kMissing, kBusy, kForbidden };
+
+OpenResult TryOpen(QSerialPort& port, const std::string& path) {
+  if (access(path.c_str(), R_OK | W_OK) != 0) {
+    return errno == EACCES ? OpenResult::kForbidden : OpenResult::kMissing;
+  }
+  port.setPortName(QString::fromStdString(path));
+  if (port.open(QIODevice::ReadWrite)) return OpenResult::kOpened;
+  return port.error() == QSerialPort::PermissionError ? OpenResult::kBusy : OpenResult::kMissing;
+}
+
+void ReportOpenFailure(int index, const std::string& path, OpenResult result) {
+  const char* reason = result == OpenResult::kBusy        ? "busy, another program holds it"
+                       : result == OpenResult::kForbidden ? "permission denied"
+                                                          : "no such serial port";
+  std::fprintf(stderr, "COM%d (%s) can't be opened: %s\n", index + 1, path.c_str(), reason);
+}
+
+// Without this a USB adapter holds each reply back for 16 ms. Not every driver has the setting.
+void AskForLowLatency(int descriptor) {
+  serial_struct settings{};
+  if (ioctl(descriptor, TIOCGSERIAL, &settings) != 0) return;
+  settings.flags |= ASYNC_LOW_LATENCY;
+  ioctl(descriptor, TIOCSSERIAL, &settings);
+}
+
+int ToWaitMilliseconds(Duration wanted) {
+  return std::chrono::ceil<milliseconds>(std::clamp(wanted, Duration(0), kWaitSlice)).count();
+}
+
+}  // namespace
+
+std::vector<std::string> FindSerialPorts() {
+  QStringList found;
+  if (qEnvironmentVariableIsSet("KORVANE_PORTS")) {
+    found = qEnvironmentVariable("KORVANE_PORTS").split(':');
+  } else {
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) {
+      found.append(port.systemLocation());
+    }
+    QCollator by_name(QLocale::English);
+    by_name.setNumericMode(true);  // ttyS2 before ttyS10
+    std::sort(found.begin(), found.end(), by_name);
+  }
+  std::vector<std::string> paths;
+  for (const QString& path : found) paths.push_back(path.toStdString());
+  return paths;
+}
+
+SerialPort::SerialPort(std::vector<std::string> paths, KeepAlive keep_alive)
+    : paths_(std::move(paths)),
+      keep_alive_(std::move(keep_alive)),
+      clock_(keep_alive_),
+      port_(std::make_unique<QSerialPort>()) {
+  // A port that vanishes while the program is idle would otherwise be reported for ever.
+  QObject::connect(port_.get(), &QSerialPort::errorOccurred, [this](auto error) {
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError) return;
+    QMetaObject::invokeMethod(
+        port_.get(), [this] { CloseIfGone(); }, Qt::QueuedConnection);
+  });
+}
+
+SerialPort::~SerialPort() = default;
+
+bool SerialPort::Probe(int port) {
+  if (port >= std::ssize(paths_) || paths_[port].empty()) return false;
+  if (port == open_index_ && port_->isOpen()) return true;
+  QSerialPort trial;
+  const OpenResult result = TryOpen(trial, paths_[port]);
+  // A forbidden port is there all the same; choosing it tells the user what is wrong.
+  if (result == OpenResult::kOpened || result == OpenResult::kForbidden) return true;
+  ReportOpenFailure(port, paths_[port], result);
+  return false;
+}
+
+bool SerialPort::Open(int port) {
+  CloseIfGone();
+  if (port == open_index_ && port_->isOpen()) return true;
+  if (port_->isOpen()) port_->close();
+  open_index_ = port;
+  if (port >= std::ssize(paths_)) return false;
+
+  if (const OpenResult result = TryOpen(*port_, paths_[port]); result != OpenResult::kOpened) {
+    ReportOpenFailure(port, paths_[port], result);
+    return false;
+  }
+  int lines = 0;
+  has_modem_lines_ = ioctl(port_->handle(), TIOCMGET, &lines) == 0;
+  AskForLowLatency(port_->handle());
+  wire_free_at_ = {};
+  return true;
+}
+
+void SerialPort::SetBaudRate(std::uint32_t rate) {
+  if (Drain()) WaitUntilWireIsFree();
+  rate_ = rate;
+  port_->setBaudRate(static_cast<qint32>(rate));
+}
+
+void SerialPort::SetModemOutputs(bool dtr_and_rts) {
+  Drain();
+  if (!has_modem_lines_ || !port_->isOpen()) return;
+  port_->setDataTerminalReady(dtr_and_rts);
+  port_->setRequestToSend(dtr_and_rts);
+}
+
+ModemInputs SerialPort::ReadModemInputs() {
+  if (!port_->isOpen()) return {};
+  if (!has_modem_lines_) return {.dsr = true, .cts = true};
+  const QSerialPort::PinoutSignals pins = port_->pinoutSignals();
+  return {.dsr = pins.testFlag(QSerialPort::DataSetReadySignal),
+          .cts = pins.testFlag(QSerialPort::ClearToSendSignal)};
+}
+
+bool SerialPort::Send(std::span<const std::uint8_t> bytes) {
+  if (!port_->isOpen()) return false;
+  wire_free_at_ = std::max(wire_free_at_, clock_.Now()) + WireTime(bytes.size(), rate_);
+  return port_->write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)) >= 0;
+}
+
+bool SerialPort::Drain() {
+  Duration give_up_at = clock_.Now() + kStallLimit;
+  std::size_t before = SIZE_MAX;
+  for (std::size_t unsent = CountUnsent(); unsent != 0; unsent = CountUnsent()) {
+    if (unsent < before) give_up_at = clock_.Now() + kStallLimit + WireTime(unsent, rate_);
+    if (clock_.Now() >= give_up_at) return false;
+    before = unsent;
+    clock_.Sleep(milliseconds(1));
+  }
+  // A pseudo-terminal has no wire; what it has taken is as good as delivered.
+  if (has_modem_lines_) WaitUntilWireIsFree();
+  return port_->isOpen();
+}
+
+std::optional<std::uint8_t> SerialPort::Receive(Duration timeout) {
+  Duration give_up_at = std::max(wire_free_at_, clock_.Now()) + timeout;
+  std::size_t before = SIZE_MAX;
+
+  while (port_->isOpen()) {
+    char byte = 0;
+    if (port_->bytesAvailable() == 0) {
+      port_->waitForReadyRead(ToWaitMilliseconds(give_up_at - clock_.Now()));
+    }
+    keep_alive_();
+    if (port_->bytesAvailable() > 0 && port_->getChar(&byte)) {
+      wire_free_at_ = {};  // the programmer answers only when it has heard everything
+      return static_cast<std::uint8_t>(byte);
+    }
+    if (const std::size_t unsent = CountUnsent(); unsent != 0 && unsent < before) {
+      give_up_at = std::max(give_up_at, clock_.Now() + WireTime(unsent, rate_) + timeout);
+      before = unsent;
+    }
+    if (clock_.Now() >= give_up_at) break;
+  }
+  return std::nullopt;
+}
+
+void SerialPort::DiscardInput() {
+  if (port_->isOpen()) port_->clear(QSerialPort::Input);
+}
+
+// A terminal that has hung up refuses every request.
+void SerialPort::CloseIfGone() {
+  termios settings{};
+  if (port_->isOpen() && tcgetattr(port_->handle(), &settings) != 0) port_->close();
+}
+
+std::size_t SerialPort::CountUnsent() {
+  CloseIfGone();
+  if (!port_->isOpen()) return 0;
+  // A flush into a full queue counts as an error with Qt, so it waits for room instead.
+  if (port_->bytesToWrite() > 0) port_->waitForBytesWritten(0);
+  int in_driver = 0;
+  ioctl(port_->handle(), TIOCOUTQ, &in_driver);
+  return port_->bytesToWrite() + in_driver;
+}
+
+void SerialPort::WaitUntilWireIsFree() { clock_.Sleep(wire_free_at_ - clock_.Now()); }
+
+}  // namespace korvane

@@ -1,0 +1,117 @@
+#include "platform/ui/desktop.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "platform/ui/event_gate.h"
+#include "platform/ui/qt_support.h"
+
+namespace korvane::ui {
+namespace {
+
+QMessageBox::Icon ToQt(Icon icon) {
+  switch (icon) {
+    case Icon::kStop: return QMessageBox::Critical;
+    case Icon::kQuestion: return QMessageBox::Question;
+    case Icon::kExclamation: return QMessageBox::Warning;
+    case Icon::kNone: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQt(Choice choice) {
+  switch (choice) {
+    case Choice::kOkOrCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Choice::kYesOrNo: return QMessageBox::Yes | QMessageBox::No;
+    case Choice::kOk: break;
+  }
+  return QMessageBox::Ok;
+}
+
+}  // namespace
+
+Desktop::Desktop(int& argc, char** argv)
+    : application_(std::make_unique<QApplication>(argc, argv)),
+      gate_(std::make_unique<EventGate>()) {
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Desktop::~Desktop() = default;
+
+bool Desktop::IsAvailable() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+void Desktop::Run() { QApplication::exec(); }
+
+void Desktop::Quit() { QApplication::exit(); }
+
+void Desktop::CloseAllWindows() {
+  if (!gate_->waiting()) {
+    QWidget* topmost = QApplication::activePopupWidget();
+    if (topmost == nullptr) topmost = QApplication::activeModalWidget();
+    if (topmost == nullptr) {
+      if (gate_->main_window() != nullptr) gate_->main_window()->close();
+      return;
+    }
+    topmost->close();
+  }
+  // A dialog's caller goes on only when control is back in the event loop.
+  QTimer::singleShot(EventGate::kRetryPeriod, gate_.get(), [this] { CloseAllWindows(); });
+}
+
+void Desktop::KeepAlive() { gate_->KeepAlive(); }
+
+void Desktop::DiscardHeldInput() {
+  gate_->ServeWindows();  // what has not been fetched from the system yet goes too
+  gate_->DiscardHeldInput();
+}
+
+bool Desktop::TakeKeyPress(WatchedKey key) {
+  gate_->KeepAlive();
+  return gate_->TakeKeyPress(key);
+}
+
+void Desktop::Beep() { QApplication::beep(); }
+
+void Desktop::Show(const Message& message) { static_cast<void>(Ask(message, Choice::kOk)); }
+
+bool Desktop::Ask(const Message& message, Choice choice) {
+  QMessageBox box(ToQt(message.icon), ToQString(message.caption), ToQString(message.text),
+                  ToQt(choice), gate_->Owner());
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(choice == Choice::kYesOrNo ? QMessageBox::Yes : QMessageBox::Ok);
+  const int answer = gate_->RunModal(box);
+  return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
+}
+
+std::optional<Path> Desktop::ChooseFile(const FileRequest& request) {
+  QFileDialog box(gate_->Owner(), ToQString(request.title), ToQString(request.directory.string()));
+  QStringList filters;
+  for (const FileFilter& filter : request.filters) {
+    // Here a name need not have a dot in it.
+    const QString pattern = filter.pattern == "*.*" ? "*" : ToQString(filter.pattern);
+    filters.append(ToQString(filter.name) + " (" + pattern + ")");
+  }
+  box.setOption(QFileDialog::HideNameFilterDetails);
+  box.setNameFilters(filters);
+  if (request.purpose == FileRequest::Purpose::kOpen) {
+    box.setFileMode(QFileDialog::ExistingFile);
+  } else {
+    box.setAcceptMode(QFileDialog::AcceptSave);
+  }
+  if (gate_->RunModal(box) != QDialog::Accepted || box.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return Path(box.selectedFiles().first().toStdString());
+}
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+
+}  // namespace korvane::ui

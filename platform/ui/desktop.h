@@ -1,0 +1,95 @@
+// The windowing system as a whole: the event loop, the watched keys, message and file boxes.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+#include "platform/speaker.h"
+
+class QApplication;
+
+namespace korvane::ui {
+
+class EventGate;
+
+enum class WatchedKey { kEscape, kY };
+
+enum class Icon { kNone, kStop, kQuestion, kExclamation };
+enum class Choice { kOk, kOkOrCancel, kYesOrNo };
+
+struct Message {
+  std::string text;
+  std::string_view caption;
+  Icon icon = Icon::kStop;
+};
+
+struct FileFilter {
+  std::string_view name;
+  std::string_view pattern;
+};
+
+struct FileRequest {
+  enum class Purpose { kOpen, kSave };
+
+  Purpose purpose;
+  std::string_view title;
+  std::span<const FileFilter> filters;
+  Path directory;
+};
+
+class Desktop final : public Speaker {
+ public:
+  Desktop(int& argc, char** argv);
+  ~Desktop() override;
+
+  // Whether there is a display to open; without one the constructor aborts.
+  [[nodiscard]] static bool IsAvailable();
+
+  // Serves the windows until Quit.
+  void Run();
+  void Quit();
+
+  // Cancels the open dialogs and asks the main window to close, as soon as no wait is under way.
+  void CloseAllWindows();
+
+  // To be called all through a wait. The windows repaint and the watched keys are recorded, but no
+  // command, timer or close request runs: input is held back until the program is idle again.
+  void KeepAlive();
+
+  // Forgets what was typed and clicked during the waits so far.
+  void DiscardHeldInput();
+
+  // Whether the key has been pressed since the last time this was asked.
+  bool TakeKeyPress(WatchedKey key);
+
+  void Beep() override;
+
+  void Show(const Message& message);
+  // True for OK and for Yes.
+  [[nodiscard]] bool Ask(const Message& message, Choice choice);
+
+  // The chosen file's full path. One to open exists; one to save may be overwritten.
+  [[nodiscard]] std::optional<Path> ChooseFile(const FileRequest& request);
+
+  // For the windows of this folder.
+  [[nodiscard]] EventGate& gate() { return *gate_; }
+
+ private:
+  std::unique_ptr<QApplication> application_;
+  std::unique_ptr<EventGate> gate_;
+};
+
+// Shows the hourglass for as long as it lives.
+class WaitCursor {
+ public:
+  WaitCursor();
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+  ~WaitCursor();
+};
+
+}  // namespace korvane::ui

@@ -1,0 +1,62 @@
+// Stands between Qt's event loop and the windows. The programs have one thread, and wait for the
+// link inside their handlers; the gate lets the windows repaint meanwhile, but lets nothing through
+// that could start a second handler. Nothing outside this folder includes it.
+#pragma once
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <set>
+
+#include "platform/ui/desktop.h"
+
+namespace korvane::ui {
+
+class EventGate final : public QObject {
+ public:
+  // How soon something that had to be put off is tried again.
+  static constexpr std::chrono::milliseconds kRetryPeriod{20};
+
+  EventGate();
+
+  // True while the windows are being served from inside a wait.
+  [[nodiscard]] bool waiting() const { return waiting_; }
+
+  // Serves the windows, unless that was done a moment ago.
+  void KeepAlive();
+  void ServeWindows();
+  void DiscardHeldInput();
+  bool TakeKeyPress(WatchedKey key) { return pressed_.erase(key) != 0; }
+
+  [[nodiscard]] QWidget* main_window() const { return main_window_; }
+  void set_main_window(QWidget* window) { main_window_ = window; }
+
+  // The window that a new box belongs to.
+  [[nodiscard]] QWidget* Owner() const;
+  int RunModal(QDialog& dialog);
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override;
+
+ private:
+  struct HeldEvent {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+  };
+
+  void DeliverHeldEvent();
+
+  bool waiting_ = false;
+  QElapsedTimer since_served_;
+  std::deque<HeldEvent> held_;
+  QTimer delivery_;
+  std::set<WatchedKey> pressed_;
+  QPointer<QWidget> main_window_;
+};
+
+}  // namespace korvane::ui

@@ -1,0 +1,94 @@
+#include "platform/ui/progress_box.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/ui/event_gate.h"
+#include "platform/ui/qt_support.h"
+
+namespace korvane::ui {
+namespace {
+
+constexpr int kTextId = 1073;
+
+// Fills blue from the left; the percentage changes colour where the fill passes under it.
+class Bar final : public QWidget {
+ public:
+  Bar() { setMinimumSize(fontMetrics().averageCharWidth() * 40, fontMetrics().height() + 6); }
+
+  void Set(int percent) {
+    if (percent == percent_) return;
+    percent_ = percent;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QString text = QString::number(percent_) + '%';
+    painter.drawText(rect(), Qt::AlignCenter, text);
+
+    QRect done = rect().adjusted(2, 2, -2, -2);
+    done.setWidth(done.width() * percent_ / 100);
+    painter.setClipRect(done);
+    painter.fillRect(done, Qt::blue);
+    painter.setPen(Qt::white);
+    painter.drawText(rect(), Qt::AlignCenter, text);
+  }
+
+ private:
+  int percent_ = 0;
+};
+
+}  // namespace
+
+class ProceingBox::Window final : public QFrame {
+ public:
+  Window(QWidget* owner, const QString& text)
+      : QFrame(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+        bar(new Bar) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    auto* label = new QLabel(text);
+    label->setObjectName(NameOf(kTextId));
+    label->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(28, 14, 28, 12);
+    layout->addWidget(label);
+    layout->addWidget(bar);
+    // It appears when the windows are next served; a job that is over by then flashes no box.
+    QTimer::singleShot(0, this, &Window::Appear);
+  }
+
+  Bar* bar;
+
+ private:
+  void Appear() {
+    adjustSize();
+    if (const QWidget* owner = parentWidget()) move(owner->geometry().center() - rect().center());
+    show();
+  }
+};
+
+ProceingBox::ProceingBox(Desktop& desktop, std::string_view text)
+    : desktop_(desktop), text_(text) {}
+
+ProceingBox::~ProceingBox() = default;
+
+void ProceingBox::DrawProgressBar(std::uint64_t ProgressDone, std::uint64_t ProgressTotal) {
+  if (window_ == nullptr) {
+    window_ = std::make_unique<Window>(desktop_.gate().Owner(), ToQString(text_));
+  }
+  const bool finished = ProgressDone >= ProgressTotal;
+  window_->bar->Set(finished ? 100 : static_cast<int>(ProgressDone * 100 / ProgressTotal));
+  desktop_.KeepAlive();
+}
+
+}  // namespace korvane::ui

@@ -1,0 +1,33 @@
+// What the Qt code of this folder shares. Nothing outside the folder includes it.
+#pragma once
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QMenuBar>
+#include <QString>
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "platform/ui/menu.h"
+
+namespace korvane::ui {
+
+inline QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), std::ssize(text));
+}
+
+inline QFont FixedFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setStyleHint(QFont::Monospace);
+  font.setFixedPitch(true);
+  return font;
+}
+
+// Controls and menu items carry their id as their object name.
+inline QString NameOf(int id) { return QString::number(id); }
+
+void FillMenuBar(QMenuBar& bar, std::span<const Menu> menus,
+                 const std::function<void(int id)>& on_command);
+
+}  // namespace korvane::ui

@@ -1,0 +1,68 @@
+// A real window, as its user sees and works it. Controls go by their ids; asking for one that is
+// not there throws, which fails the test.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/cell_input.h"
+
+class QWidget;
+
+namespace korvane::test {
+
+using Lines = std::vector<std::string>;
+
+class Window {
+ public:
+  explicit Window(QWidget& widget) : widget_(&widget) {}
+
+  [[nodiscard]] std::string Title() const;
+  [[nodiscard]] bool IsOpen() const;
+  void CloseByFrame() const;
+
+  // Keys go to the control that has the focus. A key is named as in "Esc", "PgDown", "Alt+F".
+  void Press(std::string_view key, int times = 1) const;
+  void Repeat(std::string_view key) const;  // as a key that is held down does
+  void Type(std::string_view text) const;
+  [[nodiscard]] int FocusedControl() const;
+
+  // A button, a check box or a radio button; else the menu item of that id.
+  void Click(int id) const;
+  [[nodiscard]] bool Has(int id) const;
+  [[nodiscard]] bool IsEnabled(int id) const;
+  [[nodiscard]] bool IsChecked(int id) const;
+  void SetChecked(int id, bool checked) const;
+
+  // A label, a field or a button.
+  [[nodiscard]] std::string Text(int id) const;
+  // Replaces a field's text by typing.
+  void Enter(int id, std::string_view text) const;
+
+  [[nodiscard]] Lines Items(int list) const;
+  [[nodiscard]] std::string Chosen(int list) const;
+  void Choose(int list, std::string_view item) const;
+
+  // A text area's lines, without the blanks that pad them and the empty lines at its end.
+  [[nodiscard]] Lines Area(int id) const;
+  [[nodiscard]] unsigned Rgb(int area, int line = 0) const;
+
+  // The dialog's timer never fires by itself in a test.
+  void FireTimer() const;
+  [[nodiscard]] int TimerPeriod() const;  // in milliseconds; 0 without a timer
+
+  // A window of character cells. Its heading is line 0.
+  [[nodiscard]] Lines Cells() const;
+  [[nodiscard]] ui::Cell Caret() const;
+  void ClickCell(ui::Cell cell) const;
+  void Scroll(ui::Axis axis, ui::Scroll action, int thumb = 0) const;
+  void ResizeToCells(ui::Cell size) const;
+
+  [[nodiscard]] QWidget& widget() const { return *widget_; }
+
+ private:
+  QWidget* widget_;
+};
+
+}  // namespace korvane::test
