@@ -1,0 +1,34 @@
+// The window that shows and edits the encryption table of an 8751-family chip.
+#pragma once
+
+#include <memory>
+
+#include "framework/editor/hex_view.h"
+#include "framework/shell/memory_shell.h"
+
+namespace korvane::alvern {
+
+class EncryptionWindow {
+ public:
+  explicit EncryptionWindow(MemoryShell& shell);
+
+  // Shows the table that the programmer holds. Edits reach it when the window is closed.
+  void Open();
+
+  // Clears the table. An open window shows the new type's, or goes if that has none.
+  void ApplySelectedDevice();
+
+ private:
+  ui::CellWindowHandlers ENCRWNDPROC();
+  void Type(std::uint8_t character);
+  void DoCommand(int id);
+  void Draw();
+  [[nodiscard]] int Rows() const;
+
+  MemoryShell& shell_;
+  EncryptionTable table_{};
+  HexView view_;
+  std::unique_ptr<ui::CellWindow> window_;
+};
+
+}  // namespace korvane::alvern
