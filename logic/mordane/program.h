@@ -1,0 +1,9 @@
+#pragma once
+
+#include "logic/common/logic_program.h"
+
+namespace korvane::logic::mordane {
+
+extern const LogicProgram kDefinition;
+
+}  // namespace korvane::logic::mordane

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "logic/common/logic_program.h"
+
+namespace korvane::logic::sorvin {
+
+extern const LogicProgram kDefinition;
+
+}  // namespace korvane::logic::sorvin
