@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 
 #include "platform/ui/event_gate.h"
@@ -48,7 +49,10 @@ bool Desktop::IsAvailable() {
 
 void Desktop::Run() { QApplication::exec(); }
 
-void Desktop::Quit() { QApplication::exit(); }
+void Desktop::Quit() {
+  // Without a loop to end, Qt would end every later dialog of the process at once.
+  if (QThread::currentThread()->loopLevel() > 0) QApplication::exit();
+}
 
 void Desktop::CloseAllWindows() {
   if (!gate_->waiting()) {
