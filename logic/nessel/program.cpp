@@ -11,8 +11,8 @@ namespace {
 void ApplyChosenDevice(LogicShell& shell, const DeviceRecord& /*previous*/) {
   if (LoadSelectedDriver(shell)) {
     ShowFetched(shell, FetchFuseMap(shell));
-  } else {
-    RefreshChecksum(shell);
+  } else if (shell.link.OfflineMode) {
+    RefreshChecksum(shell);  // on line, the PC's fuses may be older than the programmer's
   }
 }
 
