@@ -49,6 +49,7 @@ struct Step {
   std::string_view failed;
   std::string_view aborted;
   std::string_view counter_ok;
+  std::size_t counter_ok_length = std::string_view::npos;  // the rest is cut off
   std::string_view counter_failed;
   Explain explain = nullptr;  // none: the dialog's
 

@@ -157,7 +157,8 @@ class StepRunner {
       BeepError(host_.speaker, host_.clock);
       return false;
     }
-    box_.ShowSuccess(step.ok, FormatAddress(step.counter_ok, job_.link.ErrorAddress));
+    const std::string counter = FormatAddress(step.counter_ok, job_.link.ErrorAddress);
+    box_.ShowSuccess(step.ok, counter.substr(0, step.counter_ok_length));
     if (dialog_.pass == Pass::kByStep) host_.speaker.Beep();
     if (step.signals_pass) SignalPass(job_.link);
     return true;
