@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/shell/memory_program.h"
+
+namespace korvane::memory::farrin {
+
+extern const MemoryProgram kDefinition;
+
+}  // namespace korvane::memory::farrin
