@@ -47,7 +47,7 @@ ui::DialogTemplate CONFIG_BOX() {
     for (const Setting& setting : option.settings) {
       buttons.push_back(ui::RadioButton(setting.button, setting.label));
     }
-    groups.push_back(ui::Group(option.title, buttons));
+    groups.push_back(ui::Group(option.title, {ui::Column(buttons)}));
   }
   return {"Configuration & ID code",
           {ui::Grid({ids}),
