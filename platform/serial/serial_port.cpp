@@ -19,8 +19,13 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// A transmitter that has taken no byte for this long is given up.
+// A transmitter that has taken no byte for this long is given up. A driver may count its bytes off
+// a whole queue at a time, so the time that one of those takes is added.
 constexpr Duration kStallLimit = std::chrono::seconds(1);
+constexpr std::size_t kDriverQueue = 4096;
+
+// A USB adapter starts sending a little late, and not every one can tell when it has finished.
+constexpr Duration kAdapterLag = milliseconds(5);
 
 enum class OpenResult { kOpened, kMissing, kBusy, kForbidden };
 
@@ -112,11 +117,12 @@ bool SerialPort::Open(int port) {
   has_modem_lines_ = ioctl(port_->handle(), TIOCMGET, &lines) == 0;
   AskForLowLatency(port_->handle());
   wire_free_at_ = {};
+  SetModemOutputs(false);  // the system has switched them on
   return true;
 }
 
 void SerialPort::SetBaudRate(std::uint32_t rate) {
-  if (Drain()) WaitUntilWireIsFree();
+  if (Drain()) clock_.Sleep(kAdapterLag);
   rate_ = rate;
   port_->setBaudRate(static_cast<qint32>(rate));
 }
@@ -146,8 +152,15 @@ bool SerialPort::Drain() {
   Duration give_up_at = clock_.Now() + kStallLimit;
   std::size_t before = SIZE_MAX;
   for (std::size_t unsent = CountUnsent(); unsent != 0; unsent = CountUnsent()) {
-    if (unsent < before) give_up_at = clock_.Now() + kStallLimit + WireTime(unsent, rate_);
-    if (clock_.Now() >= give_up_at) return false;
+    if (unsent < before) {
+      give_up_at = clock_.Now() + kStallLimit + WireTime(std::min(unsent, kDriverQueue), rate_);
+    }
+    if (clock_.Now() >= give_up_at) {
+      // What has been reported as failed must not reach the programmer later.
+      port_->clear(QSerialPort::Output);
+      wire_free_at_ = {};
+      return false;
+    }
     before = unsent;
     clock_.Sleep(milliseconds(1));
   }
@@ -161,9 +174,11 @@ std::optional<std::uint8_t> SerialPort::Receive(Duration timeout) {
   std::size_t before = SIZE_MAX;
 
   while (port_->isOpen()) {
+    // Time is up only when the port was looked at afterwards: a repaint may take any time.
+    const Duration looked_at = clock_.Now();
     char byte = 0;
     if (port_->bytesAvailable() == 0) {
-      port_->waitForReadyRead(ToWaitMilliseconds(give_up_at - clock_.Now()));
+      port_->waitForReadyRead(ToWaitMilliseconds(give_up_at - looked_at));
     }
     keep_alive_();
     if (port_->bytesAvailable() > 0 && port_->getChar(&byte)) {
@@ -174,7 +189,7 @@ std::optional<std::uint8_t> SerialPort::Receive(Duration timeout) {
       give_up_at = std::max(give_up_at, clock_.Now() + WireTime(unsent, rate_) + timeout);
       before = unsent;
     }
-    if (clock_.Now() >= give_up_at) break;
+    if (looked_at >= give_up_at) break;
   }
   return std::nullopt;
 }
@@ -199,6 +214,10 @@ std::size_t SerialPort::CountUnsent() {
   return port_->bytesToWrite() + in_driver;
 }
 
-void SerialPort::WaitUntilWireIsFree() { clock_.Sleep(wire_free_at_ - clock_.Now()); }
+// The estimate passes most of the time with the windows alive; the driver has the last word.
+void SerialPort::WaitUntilWireIsFree() {
+  clock_.Sleep(wire_free_at_ - clock_.Now());
+  if (port_->isOpen()) tcdrain(port_->handle());
+}
 
 }  // namespace korvane
