@@ -55,8 +55,15 @@ bool IdentifyProgrammer(LinkState& link) {
 
 bool TestLink(LinkState& link) {
   const bool detected = DetectBaudRate(link);
-  if (!detected && !link.dialect.identifies_after_failed_detection) return false;
-  return IdentifyProgrammer(link) && detected;
+  const bool identifies = detected || link.dialect.identifies_after_failed_detection;
+  if (identifies && IdentifyProgrammer(link) && detected) return true;
+  ForgetProgrammer(link);  // it may have been switched off
+  return false;
+}
+
+void ForgetProgrammer(LinkState& link) {
+  link.LoadedDriverId = kNoDriverId;
+  link.mapping_in_programmer.reset();
 }
 
 void SendInitialSetup(LinkState& link) {

@@ -13,6 +13,10 @@ namespace korvane {
 
 [[nodiscard]] bool IdentifyProgrammer(LinkState& link);
 [[nodiscard]] bool TestLink(LinkState& link);
+
+// From now on the programmer is not taken to hold a driver or the mapping.
+void ForgetProgrammer(LinkState& link);
+
 void SendInitialSetup(LinkState& link);
 
 // Sets ProgrammerMemoryKB, unless the query is refused or the answer is not known.

@@ -62,11 +62,7 @@ void TestAndShow(ui::Dialog& box, LinkState& link, const std::function<void()>& 
   const ui::WaitCursor hourglass;
   link.OfflineMode = false;
   link.OfflineMode = !TestLink(link);
-  if (link.OfflineMode) {
-    link.mapping_in_programmer.reset();  // it may have been switched off
-  } else {
-    if_passed();
-  }
+  if (!link.OfflineMode) if_passed();
   box.SetText(kStatusText, link.OfflineMode ? "NOT EXIST" : "EXIST");
 }
 
@@ -80,7 +76,7 @@ void IODEF(ui::Dialog& box, Shell& shell, const std::function<void()>& reconnect
     const auto line = box.Selection(kPortList);
     if (line && ports[*line] != link.ComPortIndex) {
       link.ComPortIndex = ports[*line];
-      link.mapping_in_programmer.reset();
+      ForgetProgrammer(link);
     }
     link.BaudRateIndex = static_cast<int>(box.Selection(kRateList).value_or(link.BaudRateIndex));
     TestAndShow(box, link, reconnect);
