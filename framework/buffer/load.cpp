@@ -25,8 +25,13 @@ void Place(const DataRecord& record, const Placement& placement, Buffer& buffer,
       buffer.Write(first + placement.shift, record.data.subspan(first - address, end - first));
 }
 
-LoadOutcome LoadRecords(RecordReader&& records, const ByteReader& file, const Placement& placement,
+LoadOutcome LoadRecords(RecordReader&& records, const ByteReader& file, Placement placement,
                         Buffer& buffer, Progress& progress) {
+  // A window that ends with the buffer is as wide as it can be set. What lies above it was not left
+  // out on purpose, so the user is told that it has no place.
+  if (placement.window.end == buffer.size() - 1 && placement.shift >= 0) {
+    placement.window.end = UINT32_MAX;
+  }
   LoadOutcome outcome;
   progress.DrawProgressBar(0, file.size());
   while (const auto record = records.Next()) {
