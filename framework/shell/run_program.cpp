@@ -1,5 +1,6 @@
 #include "framework/shell/run_program.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +14,7 @@ int RunProgram(int argc, char** argv, const std::function<std::unique_ptr<Shell>
     std::fputs("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set.\n", stderr);
     return EXIT_FAILURE;
   }
+  std::signal(SIGXFSZ, SIG_IGN);  // a limit on file sizes then fails a save as a full disk does
   ui::BlockTerminationSignals();
   ui::Desktop desktop(argc, argv);
   const ui::TerminationWatch watch(desktop);
