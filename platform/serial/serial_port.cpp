@@ -201,7 +201,9 @@ void SerialPort::DiscardInput() {
 // A terminal that has hung up refuses every request.
 void SerialPort::CloseIfGone() {
   termios settings{};
-  if (port_->isOpen() && tcgetattr(port_->handle(), &settings) != 0) port_->close();
+  if (!port_->isOpen() || tcgetattr(port_->handle(), &settings) == 0) return;
+  port_->close();
+  wire_free_at_ = {};
 }
 
 std::size_t SerialPort::CountUnsent() {

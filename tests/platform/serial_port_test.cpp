@@ -64,8 +64,13 @@ class SerialPortTest : public testing::Test {
 
   // The port keeps its name from one simulator to the next, as a USB adapter's does.
   void Plug(const SimulatorProcess& process) const {
-    std::filesystem::remove(path);
     std::filesystem::create_symlink(process.port(), path);
+  }
+
+  // The name goes too, since the system soon gives the terminal's number to somebody else.
+  void Unplug(SimulatorProcess& process) const {
+    std::filesystem::remove(path);
+    process.Kill();
   }
 
   Transfer Upload(const Bytes& bytes) {
@@ -157,7 +162,7 @@ TEST_F(SerialPortTest, GivesUpOnAQueueThatNeverEmptiesAndSleepsMeanwhile) {
 
 TEST_F(SerialPortTest, APortThatVanishesInAnUploadFailsItAndIsOpenedAgain) {
   simulator.Freeze();  // so that the queue is full when it goes
-  station.while_waiting = [&] { simulator.Kill(); };
+  station.while_waiting = [&] { Unplug(simulator); };
   SendLinkBytes(link, Bytes(0x80000));
   EXPECT_FALSE(WaitTransmitterEmpty(link));
   EXPECT_LT(ProcessorTimeOf([] { Idle(200ms); }), 30ms);
@@ -172,7 +177,7 @@ TEST_F(SerialPortTest, APortThatVanishesInAnUploadFailsItAndIsOpenedAgain) {
 TEST_F(SerialPortTest, APortThatVanishesInADownloadFailsItWithoutSpinning) {
   int waits = 0;
   station.while_waiting = [&] {
-    if (++waits == 50) simulator.Kill();
+    if (++waits == 50) Unplug(simulator);
   };
   Bytes bytes(4096);
   EXPECT_LT(ProcessorTimeOf([&] {
@@ -185,13 +190,13 @@ TEST_F(SerialPortTest, APortThatVanishesInADownloadFailsItWithoutSpinning) {
 }
 
 TEST_F(SerialPortTest, APortThatVanishesWhileIdleCostsNothingAndIsOpenedAgain) {
+  Unplug(simulator);
   for (const bool with_unsent_command : {false, true}) {
     SimulatorProcess current;
-    simulator.Kill();
     Plug(current);
     ASSERT_TRUE(TestLink(link));
     if (with_unsent_command) SignalIdle(link);
-    current.Kill();
+    Unplug(current);
     EXPECT_LT(ProcessorTimeOf([] { Idle(200ms); }), 30ms) << with_unsent_command;
   }
 }
