@@ -56,9 +56,14 @@ void Edit(LogicShell& shell) {
 }
 
 void ExitEditor(LogicShell& shell) {
-  if (!shell.fuse_map_is_stale || shell.link.OfflineMode) ReportTransfer(shell, SendFuseMap(shell));
+  if (shell.fuse_map_is_stale) {
+    shell.BufferChecksum = std::nullopt;  // the programmer keeps fuses that the PC has not seen
+  } else {
+    ReportTransfer(shell, SendFuseMap(shell));
+    shell.BufferChecksum = CalcFuseChecksum(shell.fuses());
+  }
   shell.editor.Close();
-  RefreshChecksum(shell);
+  ShowChecksum(shell, shell.BufferChecksum);
 }
 
 void Exit(LogicShell& shell) {
@@ -160,7 +165,8 @@ Transfer FetchFuseMap(LogicShell& shell, std::string_view progress_text) {
   const ui::WaitCursor hourglass;
   ui::ProceingBox progress(shell.host.desktop, progress_text);
   const Transfer result = shell.program.roles.DownloadBuffer(shell, progress);
-  NoteFuseMap(shell, result == Transfer::kDone);
+  // Offline, the PC's fuses are the only ones.
+  if (!shell.link.OfflineMode) NoteFuseMap(shell, result == Transfer::kDone);
   return result;
 }
 
