@@ -21,6 +21,7 @@ void FuseView::SetShape(int cell_count, int row_length) {
 
 void FuseView::Resize(ui::Cell size) {
   FitToWindow(grid, size, kMostRows);
+  MoveToColumn(grid.caret_column());
   KeepCaretInside();
 }
 
