@@ -59,8 +59,8 @@ bool ReadBackFuseMap(LogicShell& shell) {
 void Read(LogicShell& shell) { RunRead(shell, READBOX, ReadBackFuseMap); }
 
 void ApplyChosenDevice(LogicShell& shell, const DeviceRecord& previous) {
+  LoadSelectedDriver(shell);  // for the same type too: its download may have failed
   if (&previous == &shell.device()) return;
-  LoadSelectedDriver(shell);
   shell.masks.AutoStepMask = StepMasks::kAll;
   shell.editor.GoToFirstFuse();
   RefreshChecksum(shell);
