@@ -33,7 +33,7 @@ class OffscreenDesktop {
   std::unique_ptr<ui::Desktop> desktop_;
 };
 
-class Rig final : private Speaker {
+class Rig : private Speaker {
  public:
   using Script = std::function<void(Window)>;
 
