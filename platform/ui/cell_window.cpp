@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -16,6 +17,10 @@
 
 namespace korvane::ui {
 namespace {
+
+// Only a window of the dialog kind is kept above its owner, which would otherwise hide it whole.
+constexpr Qt::WindowFlags kOwnedWindow =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
 std::optional<Key> ToKey(int qt_key) {
   switch (qt_key) {
@@ -143,7 +148,7 @@ class Sheet final : public QWidget {
 class CellWindow::Window final : public QWidget {
  public:
   Window(EventGate& gate, const CellWindowTemplate& layout, CellWindowHandlers handlers)
-      : QWidget(gate.main_window(), Qt::Window),
+      : QWidget(gate.main_window(), kOwnedWindow),
         gate_(gate),
         handlers_(std::move(handlers)),
         close_command_(layout.close_command),
@@ -167,11 +172,12 @@ class CellWindow::Window final : public QWidget {
     connect(&resize_report_, &QTimer::timeout, this, &Window::ReportSize);
   }
 
-  // The main window's inside, below its menu bar, on the screen.
+  // Where this window's inside lies when its frame covers the main window below the menu bar.
   [[nodiscard]] QRect MainArea() const {
     const QWidget& main = *parentWidget();
     const int top = main.layout()->menuBar()->height();
-    return {main.mapToGlobal(QPoint(0, top)), QSize(main.width(), main.height() - top)};
+    const QRect area(main.mapToGlobal(QPoint(0, top)), QSize(main.width(), main.height() - top));
+    return area.marginsRemoved(main.windowHandle()->frameMargins());
   }
 
   Cell Open(QRect area, Cell least) {

@@ -71,6 +71,7 @@ QWidget* MakeTextArea(const Control& control) {
   palette.setColor(QPalette::Window, Qt::white);
   palette.setColor(QPalette::WindowText, Qt::black);
   area->setPalette(palette);
+  if (control.lines == 1) area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
   auto* lines = new QVBoxLayout(area);
   lines->setContentsMargins(3, 2, 3, 2);
@@ -99,14 +100,19 @@ QLineEdit* MakeField(const Control& control) {
   return field;
 }
 
+// Asks for the room that its template gives it, and not for Qt's generous default.
+class ListBox final : public QListWidget {
+ public:
+  [[nodiscard]] QSize sizeHint() const override { return minimumSize(); }
+};
+
 QListWidget* MakeList(const Control& control) {
-  auto* list = new QListWidget;
+  auto* list = new ListBox;
   list->setUniformItemSizes(true);
   list->setTextElideMode(Qt::ElideNone);
   const int scroll_bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   list->setMinimumWidth(WidthOf(*list, control.columns + 2) + scroll_bar);
   list->setFixedHeight((list->fontMetrics().height() + 3) * control.lines + 2 * list->frameWidth());
-  list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   return list;
 }
 
@@ -117,6 +123,8 @@ class Builder {
     for (std::size_t i = 1; i < tab_stops_.size(); ++i) {
       QWidget::setTabOrder(tab_stops_[i - 1], tab_stops_[i]);
     }
+    // A dialog takes note of its default button only if that is already inside it.
+    if (default_button_ != nullptr) default_button_->setDefault(true);
     if (built_.first_focus == nullptr) built_.first_focus = default_button_;
     return built_;
   }
@@ -168,10 +176,7 @@ class Builder {
   QWidget* MakeButton(const Control& control) {
     auto* button = new QPushButton(ToQString(control.text));
     tab_stops_.push_back(button);
-    if (control.kind == Kind::kDefaultButton) {
-      button->setDefault(true);
-      default_button_ = button;
-    }
+    if (control.kind == Kind::kDefaultButton) default_button_ = button;
     return button;
   }
 
@@ -211,7 +216,7 @@ class Builder {
 
   BuiltControls built_;
   std::vector<QWidget*> tab_stops_;
-  QWidget* default_button_ = nullptr;
+  QPushButton* default_button_ = nullptr;
 };
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "platform/ui/dialog.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
-#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -14,6 +14,17 @@
 #include "platform/ui/qt_support.h"
 
 namespace korvane::ui {
+namespace {
+
+// The frame is the window manager's, so this is a guess: a bold caption between a few buttons.
+int TitleBarWidth(const QWidget& window) {
+  QFont bold = window.font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  return metrics.horizontalAdvance(window.windowTitle()) + 6 * metrics.height();
+}
+
+}  // namespace
 
 class Dialog::Window final : public QDialog {
  public:
@@ -37,6 +48,7 @@ Dialog::Dialog(Desktop& desktop, const DialogTemplate& layout, std::unique_ptr<W
     : Panel(*window, layout.rows), desktop_(desktop), window_(std::move(window)) {
   window_->setWindowTitle(ToQString(layout.caption));
   window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  window_->findChild<QVBoxLayout*>()->addStrut(TitleBarWidth(*window_));
   window_->on_cancel = [this] { Deliver([this] { SendCommand(kCancel); }); };
 
   for (const auto& control : controls()) {
