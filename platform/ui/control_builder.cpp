@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -100,10 +101,20 @@ QLineEdit* MakeField(const Control& control) {
   return field;
 }
 
-// Asks for the room that its template gives it, and not for Qt's generous default.
 class ListBox final : public QListWidget {
  public:
+  // The room that its template gives it, and not Qt's generous default.
   [[nodiscard]] QSize sizeHint() const override { return minimumSize(); }
+
+ protected:
+  // Qt would step past the first line, so no arrow key could choose in a list of one.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Down && selectedItems().isEmpty()) {
+      setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    } else {
+      QListWidget::keyPressEvent(event);
+    }
+  }
 };
 
 QListWidget* MakeList(const Control& control) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>
@@ -89,6 +90,10 @@ bool Desktop::Ask(const Message& message, Choice choice) {
                   ToQt(choice), gate_->Owner());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(choice == Choice::kYesOrNo ? QMessageBox::Yes : QMessageBox::Ok);
+  // Beside a short text such as "ERROR", it is the caption that tells what has failed.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(TitleBarWidth(box), 0), grid->rowCount(), 0, 1, -1);
+  }
   const int answer = gate_->RunModal(box);
   return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
 }

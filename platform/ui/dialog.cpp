@@ -14,17 +14,6 @@
 #include "platform/ui/qt_support.h"
 
 namespace korvane::ui {
-namespace {
-
-// The frame is the window manager's, so this is a guess: a bold caption between a few buttons.
-int TitleBarWidth(const QWidget& window) {
-  QFont bold = window.font();
-  bold.setBold(true);
-  const QFontMetrics metrics(bold);
-  return metrics.horizontalAdvance(window.windowTitle()) + 6 * metrics.height();
-}
-
-}  // namespace
 
 class Dialog::Window final : public QDialog {
  public:

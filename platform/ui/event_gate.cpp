@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 #include <utility>
 
 namespace korvane::ui {
@@ -10,8 +11,9 @@ namespace {
 // Often enough to look alive, and seldom enough to cost a transfer nothing.
 constexpr qint64 kServePeriodMs = 50;
 
-bool IsInput(QEvent::Type type) {
-  switch (type) {
+bool IsInput(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::MouseMove: return static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:
@@ -22,6 +24,13 @@ bool IsInput(QEvent::Type type) {
     case QEvent::Close: return true;
     default: return false;
   }
+}
+
+// What was typed or clicked behind the key that closed a window has nothing left to work on.
+bool ComesTooLate(const QObject& receiver, QEvent::Type type) {
+  const auto* window = qobject_cast<const QWindow*>(&receiver);
+  return window != nullptr && !window->isVisible() && type != QEvent::MouseButtonRelease &&
+         type != QEvent::Close;
 }
 
 // Held down, Escape would go on to close the dialog, and Enter or Y would burn the chip again.
@@ -45,6 +54,7 @@ void EventGate::KeepAlive() {
 void EventGate::ServeWindows() {
   if (waiting_) return;
   waiting_ = true;
+  delivering_ = false;
   QApplication::processEvents();
   QApplication::sendPostedEvents();  // the repaints that those events asked for
   waiting_ = false;
@@ -80,26 +90,53 @@ int EventGate::RunModal(QDialog& dialog) {
 
 bool EventGate::eventFilter(QObject* receiver, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::ShortcutOverride && waiting_) {
+  if (type == QEvent::ShortcutOverride && (waiting_ || (!held_.empty() && !delivering_))) {
     event->accept();  // so that it comes as a key, which can be held
     return true;
   }
   // A handler that starts now has windows that are up to date.
-  if (!waiting_ && (IsInput(type) || type == QEvent::Timer)) since_served_.start();
-  if (!IsInput(type)) return false;
+  if (!waiting_ && (IsInput(*event) || type == QEvent::Timer)) since_served_.start();
+  if (!IsInput(*event)) return false;
+  if (ComesTooLate(*receiver, type)) return true;
 
-  if (type == QEvent::KeyPress) {
-    const auto& press = static_cast<const QKeyEvent&>(*event);
-    if (press.key() == Qt::Key_Escape) pressed_.insert(WatchedKey::kEscape);
-    if (press.key() == Qt::Key_Y && !press.isAutoRepeat()) pressed_.insert(WatchedKey::kY);
-    if (press.isAutoRepeat() && ActsOncePerPress(press.key())) return true;
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.spontaneous()) Record(key);  // a held one has been recorded when it came
+    if (IsRepeat(key) && ActsOncePerPress(key.key())) return true;
   }
 
   const bool would_overtake = !held_.empty() && event->spontaneous() && receiver->isWindowType();
   if (!waiting_ && !would_overtake) return false;
-  held_.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
+  Hold(receiver, *event);
   if (type == QEvent::Close) event->ignore();
   return true;
+}
+
+void EventGate::Record(const QKeyEvent& event) {
+  if (event.type() == QEvent::KeyRelease) {
+    last_release_ = {event.key(), event.timestamp()};
+  } else if (event.key() == Qt::Key_Escape) {
+    pressed_.insert(WatchedKey::kEscape);
+  } else if (event.key() == Qt::Key_Y && !IsRepeat(event)) {
+    pressed_.insert(WatchedKey::kY);
+  }
+}
+
+// X11 repeats a key as a release and a press of the same instant. Qt marks the pair only if it
+// happens to fetch both at once, which on a busy machine it often does not.
+bool EventGate::IsRepeat(const QKeyEvent& event) const {
+  if (event.type() != QEvent::KeyPress) return false;
+  return event.isAutoRepeat() || (event.spontaneous() && event.timestamp() != 0 &&
+                                  last_release_ == std::pair(event.key(), event.timestamp()));
+}
+
+void EventGate::Hold(QObject* receiver, const QEvent& event) {
+  // Of a drag only the latest place matters; each one on the way could cost a transfer.
+  if (event.type() == QEvent::MouseMove && !held_.empty() &&
+      held_.back().event->type() == QEvent::MouseMove) {
+    held_.pop_back();
+  }
+  held_.push_back({receiver, std::unique_ptr<QEvent>(event.clone())});
 }
 
 void EventGate::DeliverHeldEvent() {
@@ -107,7 +144,9 @@ void EventGate::DeliverHeldEvent() {
   const HeldEvent held = std::move(held_.front());
   held_.pop_front();
   if (!held_.empty()) delivery_.start(0);
+  delivering_ = true;
   if (held.receiver != nullptr) QApplication::sendEvent(held.receiver, held.event.get());
+  delivering_ = false;
 }
 
 }  // namespace korvane::ui

@@ -5,13 +5,14 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
 #include <deque>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "platform/ui/desktop.h"
 
@@ -49,13 +50,18 @@ class EventGate final : public QObject {
     std::unique_ptr<QEvent> event;
   };
 
+  void Record(const QKeyEvent& event);
+  [[nodiscard]] bool IsRepeat(const QKeyEvent& event) const;
+  void Hold(QObject* receiver, const QEvent& event);
   void DeliverHeldEvent();
 
   bool waiting_ = false;
+  bool delivering_ = false;  // a held event is on its way, and may be a shortcut
   QElapsedTimer since_served_;
   std::deque<HeldEvent> held_;
   QTimer delivery_;
   std::set<WatchedKey> pressed_;
+  std::pair<int, quint64> last_release_;  // the key and the time
   QPointer<QWidget> main_window_;
 };
 

@@ -54,8 +54,7 @@ class ProceingBox::Window final : public QFrame {
       : QFrame(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
         bar(new Bar) {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(2);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
     auto* label = new QLabel(text);
     label->setObjectName(NameOf(kTextId));
     label->setAlignment(Qt::AlignCenter);

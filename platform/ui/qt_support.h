@@ -24,6 +24,14 @@ inline QFont FixedFont() {
   return font;
 }
 
+// The frame is the window manager's, so this is a guess: a bold caption between a few buttons.
+inline int TitleBarWidth(const QWidget& window) {
+  QFont bold = window.font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  return metrics.horizontalAdvance(window.windowTitle()) + 6 * metrics.height();
+}
+
 // Controls and menu items carry their id as their object name.
 inline QString NameOf(int id) { return QString::number(id); }
 
