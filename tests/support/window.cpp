@@ -102,6 +102,11 @@ bool Window::IsEnabled(int id) const {
   return item != nullptr ? item->isEnabled() : Find<QWidget>(widget_, id).isEnabled();
 }
 
+bool Window::IsShownWhole(int id) const {
+  const auto& control = Find<QWidget>(widget_, id);
+  return control.visibleRegion().boundingRect() == control.rect();
+}
+
 bool Window::IsChecked(int id) const { return Find<QAbstractButton>(widget_, id).isChecked(); }
 
 void Window::SetChecked(int id, bool checked) const {

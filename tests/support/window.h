@@ -32,6 +32,7 @@ class Window {
   void Click(int id) const;
   [[nodiscard]] bool Has(int id) const;
   [[nodiscard]] bool IsEnabled(int id) const;
+  [[nodiscard]] bool IsShownWhole(int id) const;
   [[nodiscard]] bool IsChecked(int id) const;
   void SetChecked(int id, bool checked) const;
 

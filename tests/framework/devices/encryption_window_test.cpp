@@ -1,0 +1,114 @@
+// The window of the encryption table.
+#include "tests/framework/alvern_fixture.h"
+
+namespace korvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr int kSaveFile = 1207;
+constexpr int kLoadFile = 1208;
+constexpr int kBurn = 1209;
+
+class AlvernEncryption : public AlvernFixture {
+ protected:
+  Window Open() {
+    rig.main_window().Click(kEncryption);
+    return Rig::Popup("Encryption");
+  }
+
+  void LoadTable(Window window, const std::string& contents) {
+    rig.AnswerFileDialog(rig.MakeFile("key.bin", contents));
+    window.Click(kLoadFile);
+  }
+};
+
+TEST_F(AlvernEncryption, ShowsTheProgrammersTableAndSendsTheEditsOnClosing) {
+  rig.programmer.encryption_table()[0] = 0x3F;
+  const Window window = Open();
+  EXPECT_EQ(rig.TakeSent(),
+            Frame('X', {0x01, 0x00, 0xFF, 0x00, 0x01}) + Zeros(256) + Frame('T', {0x06}));
+  EXPECT_FALSE(rig.main_window().IsEnabled(kEncryption));
+
+  window.Press("Right");
+  window.Type("xa\t1");
+  window.Press("Down", 3);
+  window.Press("Right", 40);
+  window.Type("07");  // the caret stays on the last digit
+  EXPECT_THAT(window.Cells(),
+              ElementsAre(" ADDR    0  1  2  3  4  5  6  7- 8  9  A  B  C  D  E  F",
+                          "000000  3A FF 1F FF FF FF FF FF-FF FF FF FF FF FF FF FF",
+                          "000010  FF FF FF FF FF FF FF FF-FF FF FF FF FF FF FF F7"));
+  EXPECT_EQ(rig.TakeSent(), "");
+
+  window.Press("Esc");
+  EXPECT_EQ(rig.TakeSent(), WriteTable(Raw({0x3A, 0xFF, 0x1F}) + std::string(28, '\xFF') + "\xF7" +
+                                       std::string(224, '\xFF')));
+  EXPECT_FALSE(window.IsOpen());
+  EXPECT_TRUE(rig.main_window().IsEnabled(kEncryption));
+}
+
+TEST_F(AlvernEncryption, AFileIsCutOrFilledToTheTablesLengthAndRepeated) {
+  Choose("INTEL", "87C51FA");  // 64 bytes
+  const Window window = Open();
+  for (const std::size_t size : {300, 32}) {
+    std::string table = ToText(RandomBytes(size));
+    rig.Forget();
+    LoadTable(window, table);
+    table.resize(64, '\xFF');
+    EXPECT_EQ(rig.TakeSent(), WriteTable(table + table + table + table));
+
+    rig.AnswerFileDialog(Here("saved.bin"));
+    window.Click(kSaveFile);
+    EXPECT_EQ(ReadFile(Here("saved.bin")), table);
+  }
+}
+
+TEST_F(AlvernEncryption, ProgramBurnsTheTableAsItIsShown) {
+  const Window window = Open();
+  window.Type("12");
+  window.Click(kBurn);
+  EXPECT_THAT(rig.TakeSent(), EndsWith(Frame('B') + Frame('P', {'E'})));
+  EXPECT_THAT(Slice(rig.programmer.chip().encryption, 0, 2), ElementsAre(0x12, 0xFF));
+}
+
+TEST_F(AlvernEncryption, TellsOfEveryFailure) {
+  rig.line.faults.refuse_after_frames = 0;
+  const Window window = Open();
+  EXPECT_THAT(rig.TakeBoxes(), ElementsAre("DOWNLOAD: ERROR"));
+
+  rig.line.faults.refuse_after_frames = 0;
+  window.Click(kBurn);
+  EXPECT_THAT(rig.TakeBoxes(), ElementsAre("UPLOAD: ERROR"));
+  EXPECT_THAT(rig.programmer.TakeLog(), IsEmpty());  // the old table is not burnt instead
+
+  rig.programmer.set_adapter_code(2);
+  window.Click(kBurn);
+  EXPECT_THAT(rig.TakeBoxes(), ElementsAre(HasSubstr("PACK Error !")));
+  EXPECT_EQ(rig.beeps, 3);
+
+  rig.AnswerFileDialog("/dev/full");
+  window.Click(kSaveFile);
+  EXPECT_THAT(rig.TakeBoxes(), ElementsAre("Cannot write to /dev/full."));
+}
+
+TEST_F(AlvernEncryption, FollowsTheTypeAndClosesForOneWithoutATable) {
+  const Window window = Open();
+  window.Type("12");
+  Choose("INTEL", "87C251SB");
+  EXPECT_FALSE(rig.main_window().IsEnabled(kEncryption));
+  EXPECT_THAT(window.Cells().at(1), StartsWith("000000  FF"));
+  window.Press("End");
+  EXPECT_THAT(window.Cells().back(), StartsWith("000070"));
+
+  Choose("ATMEL", "AT89C51");
+  EXPECT_FALSE(window.IsOpen());
+  EXPECT_FALSE(rig.main_window().IsEnabled(kEncryption));
+}
+
+}  // namespace
+}  // namespace korvane::test

@@ -1,0 +1,187 @@
+// The main window's keys, and the dialogs that set the program up.
+#include "tests/framework/alvern_fixture.h"
+
+namespace korvane::test {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+using AlvernMainWindow = AlvernFixture;
+
+TEST_F(AlvernMainWindow, PlainLettersOpenTheOperationsThatTheTypeHas) {
+  const Window main = rig.main_window();
+  const std::pair<std::string_view, std::string_view> kKeys[] = {
+      {"a", "AUTO"},        {"B", "Blank check"},   {"p", "Program Device"},
+      {"r", "Read Device"}, {"v", "Verify Device"}, {"l", "Lockbit(s)  Programming"}};
+  for (const auto& key : kKeys) {
+    rig.WithDialog([&] { main.Type(key.first); },
+                   [&](Window box) { EXPECT_EQ(box.Title(), key.second); });
+  }
+  rig.Forget();
+  main.Type("des");  // Display is dead; Erase and Security are grey
+  EXPECT_EQ(rig.TakeSent(), "");
+}
+
+using AlvernDeviceDialog = AlvernFixture;
+
+TEST_F(AlvernDeviceDialog, ListsByNameAndRemembersEachManufacturersType) {
+  Choose("ATMEL", "AT89C2051");
+  rig.Open(kDevice, [](Window box) {
+    EXPECT_THAT(box.Items(1096),
+                ElementsAre("AMD", "ATMEL", "DALLAS", "INTEL", "NEC", "PHILIPS", "TOSHIBA"));
+    EXPECT_THAT(box.Items(1097), ElementsAre("AT89C1051", "AT89C2051", "AT89C51", "AT89C52",
+                                             "AT89C55", "AT89LV51", "AT89LV52"));
+    box.Choose(1096, "INTEL");
+    EXPECT_EQ(box.Chosen(1097), "8744");
+    box.Choose(1097, "87C58");
+    EXPECT_EQ(box.Text(1094) + " " + box.Text(1095), "INTEL 87C58");
+    box.Press("Esc");
+  });
+  EXPECT_EQ(rig.TakeSent(), "");
+
+  rig.Open(kDevice, [](Window box) {
+    EXPECT_EQ(box.Chosen(1097), "AT89C2051");
+    box.Press("Down", 2);
+    box.Press("Return");
+  });
+  EXPECT_EQ(rig.main_window().Text(1065), "8744");
+}
+
+TEST_F(AlvernDeviceDialog, MapsTheWholeDeviceAndOffersWhatItCanDo) {
+  const struct {
+    std::string_view manufacturer, type, end;
+    std::vector<int> offered;
+  } kCases[] = {
+      {"ATMEL", "AT89C55", "004FFF", {kErase, kLockBits}},
+      {"INTEL", "8755A", "0007FF", {}},
+      {"AMD", "8753H", "001FFF", {kSecurity}},
+      {"INTEL", "87C251SB", "003FFF", {kLockBits, kEncryption}},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.type);
+    Choose(each.manufacturer, each.type);
+    std::vector<int> offered = {kErase, kSecurity, kLockBits, kEncryption};
+    std::erase_if(offered, [&](int id) { return !rig.main_window().IsEnabled(id); });
+    EXPECT_EQ(offered, each.offered);
+    EXPECT_EQ(rig.main_window().Text(1075), each.end);
+    EXPECT_EQ(rig.main_window().Text(1077), each.end);
+  }
+}
+
+TEST_F(AlvernDeviceDialog, LoadsADriverOnlyWhenItIsAnother) {
+  rig.ChooseDevice("AMD", "87C521");
+  EXPECT_EQ(rig.TakeSent(), WriteTable(std::string(256, '\xFF')) +
+                                Mapping(0, 0, {0x00, 0x20, 0x01}) +
+                                Frame('S', {0, 0, 0, 0x00, 0x20, 0x01}) + Zeros(1));
+  rig.ChooseDevice("AMD", "8751H");
+  EXPECT_THAT(rig.TakeSent(), StartsWith(Whole4K() + Frame('L')));
+}
+
+class AlvernMappingDialog : public AlvernFixture {
+ protected:
+  // True when the dialog took the values.
+  bool Map(std::string_view start, std::string_view end, std::string_view buffer_start) {
+    bool taken = false;
+    rig.Open(kMapping, [&](Window box) {
+      box.Enter(1074, start);
+      box.Enter(1075, end);
+      box.Enter(1076, buffer_start);
+      box.Press("Return");
+      taken = !box.IsOpen();
+    });
+    return taken;
+  }
+};
+
+TEST_F(AlvernMappingDialog, MovesWhatTheOperationsCover) {
+  PutInBuffer(0x1F000, Bytes(256, 0x11));
+  EXPECT_TRUE(Map("100", "1ff", "1F000"));
+  EXPECT_EQ(rig.TakeSent(), Frame('T', {0}) + Mapping(0x100, 0x1F000, {0x00, 0x01, 0x01}) +
+                                Frame('S', {0x01, 0x00, 0xF0, 0x00, 0x01, 0x01}) + Zeros(1));
+  EXPECT_EQ(MappingBox(), "000100 0001FF 01F000 01F0FF 1100 128K");
+
+  rig.Run(kProgram);
+  EXPECT_THAT(Slice(rig.programmer.chip().contents, 0, 256), Each(0xFF));
+  EXPECT_THAT(Slice(rig.programmer.chip().contents, 256, 256), Each(0x11));
+  rig.Open(OpenEditor(), kFill,
+           [](Window box) { EXPECT_EQ(box.Text(1184) + " " + box.Text(1185), "01F000 01F0FF"); });
+}
+
+TEST_F(AlvernMappingDialog, RefusesFieldByFieldAndKeepsWhatPassed) {
+  EXPECT_FALSE(Map("FFF", "FFF", "0"));
+  EXPECT_FALSE(Map("100", "FF", "0"));
+  EXPECT_FALSE(Map("100", "7FF", "1FA00"));
+  EXPECT_FALSE(Map("100", "800", "0"));  // the end can only shrink
+  EXPECT_THAT(rig.TakeBoxes(), ElementsAre("Device start out of range", "Device end out of range",
+                                           "Buffer start out of range", "Device end out of range"));
+  EXPECT_THAT(MappingBox(), StartsWith("000100 0007FF 000000"));
+  EXPECT_EQ(rig.TakeSent(), "");
+
+  rig.Run(kBlank);
+  EXPECT_THAT(rig.programmer.TakeLog(), ElementsAre("blank check 000100-0007FF: ok", "pass"));
+}
+
+TEST_F(AlvernMappingDialog, IsUndoneByTheIoSetup) {
+  ASSERT_TRUE(Map("100", "1FF", "200"));
+  rig.Open(kIoSetup, [](Window box) { box.Click(ui::kOk); });
+  EXPECT_EQ(MappingBox(), "000000 000FFF 000000 000FFF F000 128K");
+}
+
+TEST(AlvernIoSetup, TriesThePortAndTheRateOnOkAndStaysOpen) {
+  Rig rig;
+  rig.line.ports = {0, 8};
+  rig.Start(alvern::kDefinition);
+  rig.Open(kIoSetup, [&](Window box) {
+    EXPECT_THAT(box.Items(1196), ElementsAre("COM 1", "COM 9"));
+    EXPECT_THAT(box.Items(1197), ElementsAre("115200", "57600", "38400", "19200", "9600"));
+    EXPECT_EQ(box.Text(1198), "EXIST");
+
+    box.Choose(1196, "COM 9");
+    box.Click(ui::kOk);
+    EXPECT_EQ(box.Text(1198), "NOT EXIST");
+    EXPECT_EQ(rig.main_window().Text(1068), "COM9");
+
+    box.Choose(1196, "COM 1");
+    box.Choose(1197, "19200");
+    rig.Forget();
+    box.Click(ui::kOk);
+    EXPECT_EQ(box.Text(1198), "EXIST");
+    EXPECT_THAT(rig.TakeSent(), HasSubstr(Whole4K() + Frame('l', {0x00, 0xF0})));
+    box.Choose(1196, "COM 9");  // not confirmed
+  });
+  EXPECT_EQ(rig.main_window().Text(1071), "19200");
+  EXPECT_EQ(rig.programmer.baud_rate(), 19200U);
+  EXPECT_THAT(rig.Run(kBlank), ElementsAre("OK !"));
+}
+
+TEST_F(AlvernMainWindow, IoSetupGoesOfflineWhenItOpensOnADeadProgrammer) {
+  rig.line.faults.silence_after_bytes = 0;
+  rig.Open(kIoSetup, [](Window box) { EXPECT_EQ(box.Text(1198), "NOT EXIST"); });
+  rig.Forget();
+  rig.Run(kRead);
+  EXPECT_EQ(rig.TakeSent(), "");
+}
+
+TEST_F(AlvernMainWindow, AboutShowsAsMuchAsTheProgrammerTells) {
+  const auto banners = [&] {
+    Lines lines;
+    rig.Open(kAbout, [&](Window box) { lines = {box.Text(1026), box.Text(1027)}; });
+    return lines;
+  };
+  const Lines complete = banners();
+  EXPECT_THAT(complete, ElementsAre(HasSubstr("Vorn-5"),
+                                    EndsWith("Version V" + rig.line.received().substr(1, 5))));
+  EXPECT_EQ(rig.TakeSent(), Frame('G', {0x09, 0x80, 0x05, 0x01}) + Zeros(5));
+
+  rig.line.faults.refuse_after_frames = 0;
+  EXPECT_THAT(banners(), ElementsAre(HasSubstr("Vorn-5"), ""));
+  rig.line.faults.mute_after_replies = 3;
+  EXPECT_THAT(banners(), ElementsAre("", ""));
+}
+
+}  // namespace
+}  // namespace korvane::test

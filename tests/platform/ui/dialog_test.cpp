@@ -1,0 +1,92 @@
+// Dialogs, worked from the keyboard.
+#include "platform/ui/dialog.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/rig.h"
+
+namespace korvane::test {
+namespace {
+
+using testing::ElementsAre;
+
+enum Id { kGreyBox = 10, kAddress, kPattern, kMatches };
+
+class DialogTest : public testing::Test {
+ protected:
+  DialogTest() {
+    dialog_.SetGrey(kGreyBox);
+    dialog_.SetHex(kAddress, 0x12);
+    for (const int id : {ui::kOk, ui::kCancel}) {
+      dialog_.OnCommand(id, [this, id] { pressed_.push_back(id); });
+    }
+  }
+
+  void Run(const Rig::Script& script) {
+    rig_.WithDialog([this] { dialog_.Run(); },
+                    [&](Window box) {
+                      script(box);
+                      dialog_.End();
+                    });
+  }
+
+  Rig rig_;
+  std::vector<int> pressed_;
+  ui::Dialog dialog_{
+      rig_.host.desktop,
+      {"Test",
+       {ui::Row({ui::Column({ui::CheckBox(kGreyBox, "Grey"), ui::HexField(kAddress, 4),
+                             ui::UpperCaseField(kPattern, 16)}),
+                 ui::List(kMatches, 8, 8)}),
+        ui::ButtonRow({ui::Button(ui::kOk, "OK"), ui::DefaultButton(ui::kCancel, "Cancel")})}}};
+};
+
+TEST_F(DialogTest, ShowsEveryControlAndTabsThroughThemFromTheFirstInput) {
+  Run([](Window box) {
+    for (const int id : std::vector<int>{kAddress, kPattern, kMatches, ui::kOk, ui::kCancel}) {
+      EXPECT_EQ(box.FocusedControl(), id);
+      EXPECT_TRUE(box.IsShownWhole(id)) << id;
+      box.Press("Tab");
+    }
+    EXPECT_EQ(box.FocusedControl(), kAddress);
+  });
+}
+
+TEST_F(DialogTest, EnterPressesTheDefaultButtonUnlessAnotherHasTheFocus) {
+  Run([](Window box) {
+    box.Press("Return");
+    box.Press("Tab", 3);
+    box.Press("Return");
+  });
+  EXPECT_THAT(pressed_, ElementsAre(ui::kCancel, ui::kOk));
+}
+
+TEST_F(DialogTest, EscapeAndTheFrameActAsCancel) {
+  Run([](Window box) {
+    box.Press("Esc");
+    box.CloseByFrame();
+  });
+  EXPECT_THAT(pressed_, ElementsAre(ui::kCancel, ui::kCancel));
+}
+
+TEST_F(DialogTest, FieldsFilterWhatIsTyped) {
+  Run([](Window box) {
+    box.Type("ag -1b2c");
+    box.Enter(kPattern, "5g");
+  });
+  EXPECT_EQ(dialog_.GetText(kAddress), "A1B2");
+  EXPECT_EQ(dialog_.GetText(kPattern), "5G");
+}
+
+TEST_F(DialogTest, DownChoosesTheOnlyLineOfAList) {
+  dialog_.SetItems(kMatches, Lines{"000319"});
+  Run([](Window box) {
+    box.Press("Tab", 2);
+    EXPECT_EQ(box.Chosen(kMatches), "");
+    box.Press("Down");
+    EXPECT_EQ(box.Chosen(kMatches), "000319");
+  });
+}
+
+}  // namespace
+}  // namespace korvane::test

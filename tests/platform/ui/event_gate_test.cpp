@@ -1,0 +1,103 @@
+// What the user does during a wait starts nothing until the wait is over, and then comes in order.
+#include <gmock/gmock.h>
+
+#include "platform/ui/cell_window.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/main_window.h"
+#include "tests/support/rig.h"
+#include "tests/support/waits.h"
+
+namespace korvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kJump = 11;
+constexpr int kClose = 12;
+constexpr ui::Menu kMenus[] = {{"&Jump", kJump}};
+constexpr ui::Accelerator kKeys[] = {{'R', kRead}};
+
+class EventGateTest : public testing::Test {
+ protected:
+  EventGateTest() {
+    main_.SetTitle("Main");
+    main_.Show();
+    cells_.OpenAsPopup({20, 4});
+    Settle();
+  }
+  ~EventGateTest() override { desktop_.DiscardHeldInput(); }
+
+  void Note(int command) { seen_.push_back("command " + std::to_string(command)); }
+
+  void Type(std::uint8_t character) {
+    if (character == ui::kEscape) return cells_.Close();
+    seen_.emplace_back(1, character);
+    DuringAWait([] {});  // as in the editor, where each key costs a transfer
+  }
+
+  Lines seen_;
+  ui::Desktop& desktop_ = OffscreenDesktop::Get();
+  ui::MainWindow main_{
+      desktop_, {.accelerators = kKeys, .close_command = kExit}, [this](int id) { Note(id); }};
+  ui::CellWindow cells_{desktop_,
+                        {"Cells", kMenus, kClose},
+                        {.resize = [](ui::Cell) {},
+                         .character = [this](std::uint8_t character) { Type(character); },
+                         .command = [this](int id) { Note(id); }}};
+};
+
+TEST_F(EventGateTest, KeysAndShortcutsComeAfterTheWaitInTheirOrder) {
+  const Window cells = Rig::Popup("Cells");
+  DuringAWait([&] { Tap(cells, "1, 2, Alt+J, 3"); });
+  Tap(cells, "Alt+J, 4");  // the wait is over, but the earlier keys have not arrived yet
+  EXPECT_THAT(seen_, IsEmpty());
+  Settle();
+  EXPECT_THAT(seen_, ElementsAre("1", "2", "command 11", "3", "command 11", "4"));
+}
+
+TEST_F(EventGateTest, KeysBehindTheOneThatClosesTheWindowGoNowhere) {
+  const Window cells = Rig::Popup("Cells");
+  DuringAWait([&] { Tap(cells, "1, Esc, 2"); });
+  Settle();
+  EXPECT_FALSE(cells.IsOpen());
+  EXPECT_THAT(seen_, ElementsAre("1"));
+}
+
+TEST_F(EventGateTest, CommandsAndCloseRequestsWait) {
+  const Window main = Rig::Popup("Main");
+  DuringAWait([&] {
+    Tap(main, "r");
+    Rig::Popup("Cells").CloseByFrame();
+    main.CloseByFrame();
+  });
+  EXPECT_THAT(seen_, IsEmpty());
+  Settle();
+  EXPECT_THAT(seen_, ElementsAre("command 1054", "command 12", "command 1037"));
+}
+
+TEST_F(EventGateTest, ADialogsTimerDoesNotRunDuringAWait) {
+  ui::Dialog dialog(desktop_, {"Timed", {ui::OkCancel()}});
+  int ticks = 0;
+  dialog.OnTimer(std::chrono::hours(1), [&] { ++ticks; });
+  dialog.Show();
+  DuringAWait([] { Rig::Popup("Timed").FireTimer(); });
+  EXPECT_EQ(ticks, 0);
+  Rig::Popup("Timed").FireTimer();
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(EventGateTest, ATapOfAWatchedKeyCountsOnce) {
+  const Window main = Rig::Popup("Main");
+  for (const auto& [name, key] :
+       {std::pair("Esc", ui::WatchedKey::kEscape), std::pair("y", ui::WatchedKey::kY)}) {
+    desktop_.TakeKeyPress(key);
+    DuringAWait([&main, keys = name] { Tap(main, keys); });
+    EXPECT_TRUE(desktop_.TakeKeyPress(key)) << name;
+    Settle();
+    EXPECT_FALSE(desktop_.TakeKeyPress(key)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace korvane::test

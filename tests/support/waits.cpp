@@ -1,0 +1,48 @@
+#include "tests/support/waits.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/ui/event_gate.h"
+#include "tests/support/rig.h"
+
+namespace korvane::test {
+namespace {
+
+QKeyCombination KeyCalled(const QString& name) { return QKeySequence(name)[0]; }
+
+}  // namespace
+
+void DuringAWait(const std::function<void()>& action) {
+  QMetaObject::invokeMethod(qApp, action, Qt::QueuedConnection);
+  OffscreenDesktop::Get().gate().ServeWindows();
+}
+
+void Tap(Window window, std::string_view keys) {
+  for (const QString& name : QString::fromUtf8(keys.data(), std::ssize(keys)).split(", ")) {
+    const QKeyCombination key = KeyCalled(name);
+    const QString text = name == "Esc" ? "\x1B" : name.size() == 1 ? name : "";
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      qt_handleKeyEvent(window.widget().windowHandle(), type, key.key(), key.keyboardModifiers(),
+                        text);
+    }
+    QTest::qSleep(2);  // two taps are never of the same instant
+  }
+}
+
+void RepeatUnmarked(Window window, std::string_view key) {
+  for (const auto type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+    QKeyEvent event(type, KeyCalled(QString::fromUtf8(key.data(), std::ssize(key))).key(), {});
+    event.setTimestamp(1000);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(window.widget().windowHandle(), &event);
+  }
+}
+
+// Held events arrive one for each turn of the event loop.
+void Settle() {
+  for (int turn = 0; turn < 100; ++turn) QApplication::processEvents();
+}
+
+}  // namespace korvane::test

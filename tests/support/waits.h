@@ -1,0 +1,25 @@
+// A user who acts while the program waits for the link.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "tests/support/window.h"
+
+namespace korvane::test {
+
+// Does `action` while the windows are being served from inside a wait.
+void DuringAWait(const std::function<void()>& action);
+
+// Taps keys, named as in "1, 2, Alt+J, Esc", the way the windowing system delivers them. Unlike
+// those of Window::Press, they pass the shortcuts and can be held back.
+void Tap(Window window, std::string_view keys);
+
+// A key that is held down under X11: a release and a press of the same instant, here not marked as
+// a repeat.
+void RepeatUnmarked(Window window, std::string_view key);
+
+// Lets the program be idle until what was held back has arrived.
+void Settle();
+
+}  // namespace korvane::test
