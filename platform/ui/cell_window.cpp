@@ -81,7 +81,7 @@ class Sheet final : public QWidget {
             static_cast<int>(size.line * cell_.height()) + 1};
   }
 
-  void Show(std::vector<std::string> lines, Cell caret) {
+  void Show(const std::vector<std::string>& lines, Cell caret) {
     lines_.clear();
     for (const std::string& line : lines) lines_.append(QString::fromLatin1(line));
     caret_ = caret;
@@ -198,8 +198,8 @@ class CellWindow::Window final : public QWidget {
     sheet_->setFocus();
   }
 
-  void Show(CellPicture picture) {
-    sheet_->Show(std::move(picture.lines), picture.caret);
+  void Show(const CellPicture& picture) {
+    sheet_->Show(picture.lines, picture.caret);
     for (const auto& [bar, state] :
          {std::pair(horizontal_, picture.horizontal), std::pair(vertical_, picture.vertical)}) {
       bar->setRange(0, state.maximum);
@@ -281,6 +281,6 @@ void CellWindow::Close() {
 
 bool CellWindow::is_open() const { return window_->isVisible(); }
 
-void CellWindow::Show(CellPicture picture) { window_->Show(std::move(picture)); }
+void CellWindow::Show(const CellPicture& picture) { window_->Show(picture); }
 
 }  // namespace korvane::ui

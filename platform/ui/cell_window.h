@@ -58,7 +58,7 @@ class CellWindow {
   void Close();
   [[nodiscard]] bool is_open() const;
 
-  void Show(CellPicture picture);
+  void Show(const CellPicture& picture);
 
  private:
   class Window;

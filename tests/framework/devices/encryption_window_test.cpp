@@ -14,6 +14,8 @@ constexpr int kSaveFile = 1207;
 constexpr int kLoadFile = 1208;
 constexpr int kBurn = 1209;
 
+std::string FourTimes(const std::string& table) { return table + table + table + table; }
+
 class AlvernEncryption : public AlvernFixture {
  protected:
   Window Open() {
@@ -60,7 +62,7 @@ TEST_F(AlvernEncryption, AFileIsCutOrFilledToTheTablesLengthAndRepeated) {
     rig.Forget();
     LoadTable(window, table);
     table.resize(64, '\xFF');
-    EXPECT_EQ(rig.TakeSent(), WriteTable(table + table + table + table));
+    EXPECT_EQ(rig.TakeSent(), WriteTable(FourTimes(table)));
 
     rig.AnswerFileDialog(Here("saved.bin"));
     window.Click(kSaveFile);
