@@ -1,5 +1,6 @@
 #include "platform/ui/event_gate.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWindow>
@@ -34,7 +35,9 @@ bool ComesTooLate(const QObject& receiver, QEvent::Type type) {
 }
 
 // Held down, Escape would go on to close the dialog, and Enter or Y would burn the chip again.
+// So would Space on a button; anywhere else it is a character, and repeats.
 bool ActsOncePerPress(int key) {
+  if (key == Qt::Key_Space) return qobject_cast<QAbstractButton*>(qApp->focusWidget()) != nullptr;
   return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 

@@ -75,7 +75,8 @@ void Window::Press(std::string_view key, int times) const {
 }
 
 void Window::Repeat(std::string_view key) const {
-  QKeyEvent event(QEvent::KeyPress, KeyNamed(key).key(), Qt::NoModifier, {}, /*autorep=*/true);
+  const QString text = key == "Space" ? " " : "";
+  QKeyEvent event(QEvent::KeyPress, KeyNamed(key).key(), Qt::NoModifier, text, /*autorep=*/true);
   QApplication::sendEvent(KeyTarget(widget_), &event);
 }
 

@@ -153,6 +153,18 @@ TEST_F(AlvernOperations, WhatIsPressedDuringARunStartsNoOther) {
   EXPECT_EQ(rig.programmer.pass_count(), 1);
 }
 
+TEST_F(AlvernOperations, ASpaceHeldOnOkStartsOneRun) {
+  rig.Open(kVerify, [&](Window box) {
+    Settle();
+    ASSERT_EQ(box.FocusedControl(), ui::kOk);
+    box.Press("Space");
+    for (int i = 0; i < 3; ++i) RepeatUnmarked(box, "Space");
+    EXPECT_EQ(rig.programmer.pass_count(), 1);
+    box.Press("Space");
+    EXPECT_EQ(rig.programmer.pass_count(), 2);
+  });
+}
+
 TEST_F(AlvernOperations, TheStartKeyAndYStartARunAtTheNextTick) {
   rig.main_window().Type("y");  // too early to count
   rig.Open(kBlank, [&](Window box) {

@@ -64,6 +64,11 @@ TEST_F(EventGateTest, KeysBehindTheOneThatClosesTheWindowGoNowhere) {
   EXPECT_THAT(seen_, ElementsAre("1"));
 }
 
+TEST_F(EventGateTest, SpaceRepeatsWhereItIsACharacter) {
+  Rig::Popup("Cells").Repeat("Space");
+  EXPECT_THAT(seen_, ElementsAre(" "));
+}
+
 TEST_F(EventGateTest, CommandsAndCloseRequestsWait) {
   const Window main = Rig::Popup("Main");
   DuringAWait([&] {
