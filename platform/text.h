@@ -3,6 +3,8 @@
 
 #include <fmt/printf.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +18,11 @@ std::string Format(std::string_view format, const Args&... args) {
 
 // ASCII letters only; every other byte stays as it is.
 std::string ToUpper(std::string_view text);
+
+// Texts are UTF-8, where a character may take several bytes.
+std::string FirstCharacters(std::string_view text, std::size_t count);
+
+// A byte for each character, as the editors store them. No value: a character has no such code.
+std::optional<std::string> ToLatin1(std::string_view text);
 
 }  // namespace korvane

@@ -24,8 +24,8 @@ ui::DialogTemplate SearchTemplate(std::string_view caption, std::vector<ui::Cont
 }
 
 std::vector<std::uint8_t> AsciiPattern(std::string_view text) {
-  text = text.substr(0, 8);
-  return {text.begin(), text.end()};
+  const std::string bytes = ToLatin1(FirstCharacters(text, kAsciiPatternLength)).value_or("");
+  return {bytes.begin(), bytes.end()};
 }
 
 std::vector<std::uint8_t> BinaryPattern(std::string_view text) {

@@ -17,12 +17,14 @@ inline constexpr int kDataField = 1187;
 inline constexpr int kMatchList = 1188;
 
 inline constexpr int kPatternFieldLength = 16;
+inline constexpr int kAsciiPatternLength = 8;
 
 ui::Controls AddressRow(std::string_view label, int field);
 ui::DialogTemplate ToolTemplate(std::string_view caption, std::vector<ui::Controls> rows);
 ui::DialogTemplate SearchTemplate(std::string_view caption, std::vector<ui::Controls> rows);
 
-// The bytes that a search field asks for: up to eight characters, or pairs of digits.
+// The bytes that a search field asks for: up to eight characters, or pairs of digits. There are
+// none for a text with a character that no byte stands for.
 std::vector<std::uint8_t> AsciiPattern(std::string_view text);
 std::vector<std::uint8_t> BinaryPattern(std::string_view text);
 

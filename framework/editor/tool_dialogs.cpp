@@ -121,10 +121,11 @@ bool ReadSearchRange(ui::Dialog& box, ToolRun& run) {
 }
 
 // Takes the field's text for the new search, and empties the list.
-bool ReadPattern(ui::Dialog& box, ToolRun& run, std::size_t shortest, std::size_t longest) {
-  run.tools.SearchPattern = box.GetText(kDataField).substr(0, longest);
+template <typename ToPattern>
+bool ReadPattern(ui::Dialog& box, ToolRun& run, std::size_t longest, ToPattern to_pattern) {
+  run.tools.SearchPattern = FirstCharacters(box.GetText(kDataField), longest);
   ShowMatches(box, {});
-  if (run.tools.SearchPattern.size() >= shortest) return true;
+  if (!to_pattern(run.tools.SearchPattern).empty()) return true;
   run.desktop.Show({"SEARCH DATA ERROR", "SEARCH"});
   return false;
 }
@@ -162,7 +163,8 @@ void ASEARCHWNDPROC(ui::Dialog& box, ToolRun& run) {
       return box.End();
     }
     run.tools.MatchList.clear();
-    if (!ReadSearchRange(box, run) || !ReadPattern(box, run, 1, 8)) return;
+    if (!ReadSearchRange(box, run) || !ReadPattern(box, run, kAsciiPatternLength, AsciiPattern))
+      return;
     Search(box, run, "Search ASCII proceeding", AsciiPattern(run.tools.SearchPattern));
   });
 }
@@ -172,7 +174,8 @@ void BSEARCHWNDPROC(ui::Dialog& box, ToolRun& run) {
   box.OnCommand(ui::kOk, [&] {
     if (run.JumpAddress) return box.End();
     run.tools.MatchList.clear();
-    if (!ReadPattern(box, run, 2, kPatternFieldLength) || !ReadSearchRange(box, run)) return;
+    if (!ReadPattern(box, run, kPatternFieldLength, BinaryPattern) || !ReadSearchRange(box, run))
+      return;
     Search(box, run, "Search Binary proceeding", BinaryPattern(run.tools.SearchPattern));
   });
 }

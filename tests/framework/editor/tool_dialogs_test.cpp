@@ -81,6 +81,7 @@ TEST_F(AlvernTools, RefusedValuesTransferNothing) {
       {kMove, {"0", "5FFF", "1A001"}, "MOVE: DESTIATION ADDRESS ERROR"},
       {kSearchAscii, {"2", "1", ""}, "SEARCH: END ADDRESS ERROR"},
       {kSearchAscii, {"0", "1", ""}, "SEARCH: SEARCH DATA ERROR"},
+      {kSearchAscii, {"0", "1", "5€"}, "SEARCH: SEARCH DATA ERROR"},
       {kSearchBinary, {"2", "1", "5"}, "SEARCH: SEARCH DATA ERROR"},
   };
   for (const auto& each : kCases) {
@@ -113,6 +114,16 @@ TEST_F(AlvernTools, ASearchListsItsMatchesAndGoesToTheChosenOne) {
     box.Choose(1188, "000203");  // it counts after Cancel too
   });
   EXPECT_THAT(CaretRow(), StartsWith("000200"));
+}
+
+TEST_F(AlvernTools, ATextIsSearchedForByItsFirstEightLatin1Codes) {
+  PutInBuffer(0x100, {'G', 'r', 0xFC, 0xDF, 'e', ' ', 'a', 'b', '?'});
+  PutInBuffer(0x200, {'G', 'r', 0xFC, 0xDF, 'e', ' ', 'a', '?'});
+  rig.Open(editor, kSearchAscii, [](Window box) {
+    Submit(box, {"0", "FFF", "Grüße abc"});
+    EXPECT_THAT(box.Items(1188), ElementsAre("000100"));
+  });
+  rig.Open(editor, kSearchAscii, [](Window box) { EXPECT_EQ(box.Text(1187), "Grüße ab"); });
 }
 
 TEST_F(AlvernTools, ASearchListsAllMatchesButRemembersAHundred) {
