@@ -107,7 +107,10 @@ bool SerialPort::Open(int port) {
   if (port == open_index_ && port_->isOpen()) return true;
   if (port_->isOpen()) port_->close();
   open_index_ = port;
-  if (port >= std::ssize(paths_)) return false;
+  if (port >= std::ssize(paths_)) {
+    ReportOpenFailure(port, "no device", OpenResult::kMissing);
+    return false;
+  }
 
   if (const OpenResult result = TryOpen(*port_, paths_[port]); result != OpenResult::kOpened) {
     ReportOpenFailure(port, paths_[port], result);

@@ -207,9 +207,11 @@ TEST_F(SerialPortTest, SaysWhichPortCannotBeOpenedAndWhy) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(second.port.Probe(1));
   EXPECT_FALSE(second.port.Open(0));
+  EXPECT_FALSE(second.port.Open(3));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "COM2 (" + path.string() + ") can't be opened: busy, another program holds it\n" +
-                "COM1 (" + missing + ") can't be opened: no such serial port\n");
+                "COM1 (" + missing + ") can't be opened: no such serial port\n" +
+                "COM4 (no device) can't be opened: no such serial port\n");
   EXPECT_TRUE(CheckSocketAdapter(link));
 }
 
