@@ -6,9 +6,9 @@
 namespace korvane {
 namespace {
 
-constexpr SingleCommand kLockBit1Command{protocol::kLock, protocol::kLockBits[0]};
-constexpr SingleCommand kLockBit2Command{protocol::kLock, protocol::kLockBits[1]};
-constexpr SingleCommand kLockBit3Command{protocol::kLock, protocol::kLockBits[2]};
+constexpr SingleCommand SendLockBit1Command{protocol::kLock, protocol::kLockBits[0]};
+constexpr SingleCommand SendLockBit2Command{protocol::kLock, protocol::kLockBits[1]};
+constexpr SingleCommand SendLockBit3Command{protocol::kLock, protocol::kLockBits[2]};
 
 }  // namespace
 
@@ -37,8 +37,8 @@ Status ProgramEncryption(MemoryJob& job) {
   return RunWorker(job, job.workers.SendEncryptionCommand);
 }
 Status SecureDevice(MemoryJob& job) { return RunWorker(job, job.workers.SendSecurityCommand); }
-Status ProgramLockBit1(MemoryJob& job) { return RunWorker(job, Single<kLockBit1Command>); }
-Status ProgramLockBit2(MemoryJob& job) { return RunWorker(job, Single<kLockBit2Command>); }
-Status ProgramLockBit3(MemoryJob& job) { return RunWorker(job, Single<kLockBit3Command>); }
+Status ProgramLockBit1(MemoryJob& job) { return RunWorker(job, Single<SendLockBit1Command>); }
+Status ProgramLockBit2(MemoryJob& job) { return RunWorker(job, Single<SendLockBit2Command>); }
+Status ProgramLockBit3(MemoryJob& job) { return RunWorker(job, Single<SendLockBit3Command>); }
 
 }  // namespace korvane

@@ -25,7 +25,7 @@ constexpr ui::MenuItem kEditMenu[] = {{"&Edit Programmer Buffer", kEdit}};
 constexpr ui::MenuItem kSetupMenu[] = {{"&I/O Setup", kIoSetup},
                                        {"&Modify Programmer Buffer Mapping", kMapping}};
 
-std::vector<ui::Menu> MainMenu(const ShellDefinition& definition) {
+std::vector<ui::Menu> wDovrexMenu(const ShellDefinition& definition) {
   return {{.text = "&File", .items = kFileMenu},
           {.text = "&Edit", .items = kEditMenu},
           {"&Device", kDevice},
@@ -84,7 +84,7 @@ constexpr MemoryCommand kCommonCommands[] = {
 }  // namespace
 
 MemoryShell::MemoryShell(Host& host, const MemoryProgram& program)
-    : Shell(host, program.shell, MakeSelection(program.devices), MainMenu(program.shell),
+    : Shell(host, program.shell, MakeSelection(program.devices), wDovrexMenu(program.shell),
             MappingBox()),
       program(program),
       editor(host.desktop, program.editor) {

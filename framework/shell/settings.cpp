@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::size_t kBytesRead = 128;
 
-Path HomeOf(const SettingsFile& file, const ProgramPlaces& places,
-            std::string_view program_file_name) {
+Path SettingsPath(const SettingsFile& file, const ProgramPlaces& places,
+                  std::string_view program_file_name) {
   std::string name(file.named_after_module ? places.module_name : program_file_name);
   name.replace(name.size() - 3, 3, "DAT");
   const bool beside_program = file.written_to == SettingsFile::Place::kProgramDirectory;
@@ -54,7 +54,7 @@ std::string FormatSettings(const LinkState& link, const DeviceSelection& selecti
 
 std::string ReadSettingsFile(const SettingsFile& file, const ProgramPlaces& places,
                              std::string_view program_file_name) {
-  const auto path = Locate(file, places, HomeOf(file, places, program_file_name));
+  const auto path = Locate(file, places, SettingsPath(file, places, program_file_name));
   if (!path) return {};
   std::array<std::uint8_t, kBytesRead> bytes{};
   const std::size_t count = InputFile(*path).Read(bytes).value_or(0);
@@ -63,7 +63,7 @@ std::string ReadSettingsFile(const SettingsFile& file, const ProgramPlaces& plac
 
 void WriteSettingsFile(const SettingsFile& file, const ProgramPlaces& places,
                        std::string_view program_file_name, std::string_view text) {
-  Path path = HomeOf(file, places, program_file_name);
+  Path path = SettingsPath(file, places, program_file_name);
   if (!CanReplaceFile(path)) {
     std::error_code unreported;
     std::filesystem::create_directories(places.config_directory, unreported);

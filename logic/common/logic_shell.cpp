@@ -19,7 +19,7 @@ constexpr ui::MenuItem kSetupMenu[] = {{"&I/O Setup", kIoSetup}};
 constexpr ui::MenuItem kExitMenu[] = {{"E&xit", kExit}};
 constexpr ui::MenuItem kAboutMenu[] = {{"&About", kAbout}};
 
-std::vector<ui::Menu> MainMenu(const ShellDefinition& definition) {
+std::vector<ui::Menu> TessorMenu(const ShellDefinition& definition) {
   return {{.text = "&File", .items = kFileMenu},
           {.text = "&Edit", .items = kEditMenu},
           {.text = "&Device", .items = kDeviceMenu},
@@ -91,7 +91,7 @@ constexpr LogicCommand kCommonCommands[] = {
 }  // namespace
 
 LogicShell::LogicShell(Host& host, const LogicProgram& program)
-    : Shell(host, program.shell, MakeSelection(program.devices), MainMenu(program.shell),
+    : Shell(host, program.shell, MakeSelection(program.devices), TessorMenu(program.shell),
             MappingBox()),
       program(program),
       FuseMap(program.FuseMapSize, '0'),

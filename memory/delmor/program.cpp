@@ -30,15 +30,16 @@ constexpr ui::Accelerator DelmorACC[] = {
 };
 
 // Erasing has the handshake of a verify, and one page may take half a minute.
-constexpr PageWorker kEraseWorker = Vary(kLongVerifyWorker, [](PageWorker& worker) {
+constexpr PageWorker EraseDevicePages = Vary(kLongVerifyWorker, [](PageWorker& worker) {
   worker.letter = protocol::kErase;
   worker.page_ticks = worker.status_ticks = 555;
 });
 
 template <std::uint8_t kLetter>
 Status ProtectDevice(MemoryJob& job) {
-  static constexpr SingleCommand kCommand{.letter = kLetter, .ticks = 255, .failure_bits = 0xFF};
-  return RunWorker(job, Single<kCommand>);
+  static constexpr SingleCommand SendProtectCommand{
+      .letter = kLetter, .ticks = 255, .failure_bits = 0xFF};
+  return RunWorker(job, Single<SendProtectCommand>);
 }
 
 constexpr MemoryStep kPagedEraseAlone = Vary(kLongVerifyAlone, [](MemoryStep& step) {
@@ -119,7 +120,7 @@ constexpr MemoryProgram kDefinition = [] {
   program.shell.accelerators = DelmorACC;
   program.commands = kCommands;
   program.workers = kLongWorkers;
-  program.workers.SendEraseCommand = Paged<kEraseWorker>;
+  program.workers.SendEraseCommand = Paged<EraseDevicePages>;
   program.roles.Reconnect = Reconnect;  // which keeps the driver
   program.ProgrammerMemoryKB = 128;
   return program;

@@ -18,11 +18,11 @@ constexpr auto kButtons =
 constexpr auto FarrinACC = Plus(WDovrexACC, {{'O', kProtection}});
 
 constexpr SingleCommand kQuickEraseCommand{.letter = protocol::kErase, .ticks = 55};
-constexpr SingleCommand kProtectOnCommand{protocol::kSetProtection, protocol::kProtectionOn};
-constexpr SingleCommand kProtectOffCommand{protocol::kSetProtection, protocol::kProtectionOff};
+constexpr SingleCommand SendProtectOnCommand{protocol::kSetProtection, protocol::kProtectionOn};
+constexpr SingleCommand SendProtectOffCommand{protocol::kSetProtection, protocol::kProtectionOff};
 
-Status ProtectOn(MemoryJob& job) { return RunWorker(job, Single<kProtectOnCommand>); }
-Status ProtectOff(MemoryJob& job) { return RunWorker(job, Single<kProtectOffCommand>); }
+Status ProtectOn(MemoryJob& job) { return RunWorker(job, Single<SendProtectOnCommand>); }
+Status ProtectOff(MemoryJob& job) { return RunWorker(job, Single<SendProtectOffCommand>); }
 
 constexpr MemoryStep kAutoSteps[] = {
     {.box = kUnprotectBox,
