@@ -1,7 +1,7 @@
 // The operation dialogs and the workers in which Eskel and Gorvath differ from the framework.
 #pragma once
 
-#include "framework/operations/memory_dialogs.h"
+#include "memory/common/dialogs.h"
 #include "memory/common/workers.h"
 
 namespace korvane::memory::image {
@@ -18,10 +18,9 @@ inline constexpr MemoryDialog PROGRAMBOX =
 
 inline constexpr MemoryStep kAutoSteps[] = {
     WithOkText(kEraseStep, "Erase OK!"),
-    Vary(WithOkText(kBlankStep, "Blank check OK    "),
-         [](MemoryStep& step) { step.failed = "Error at %06X! "; }),
+    WithOkText(kEpromBlankStep, "Blank check OK    "),
     kEncryptionStep,
-    WithOkText(kProgramStep, "Program OK!        "),
+    kEpromProgramStep,
     kVerifyStep,
     kSecurityStep,
     WithOkText(kLockBit1Step, "Lockbit 1 OK !         "),
@@ -29,15 +28,6 @@ inline constexpr MemoryStep kAutoSteps[] = {
     WithOkText(kLockBit3Step, "Lockbit 3 OK !         "),
 };
 inline constexpr MemoryDialog AUTOBOX = WithSteps(kAutoFrame, kAutoSteps);
-
-inline constexpr MemoryStep kEraseOnly =
-    Vary(kEraseAlone, [](MemoryStep& step) { step.running = "Erase now..."; });
-inline constexpr MemoryDialog ERASEBOX = MessageDialog("Erase Device", kEraseOnly);
-
-inline constexpr MemoryStep kSecurityOnly =
-    Vary(WithOkText(kSecurityAlone, "OK !                "),
-         [](MemoryStep& step) { step.failed = "ERROR !             "; });
-inline constexpr MemoryDialog SECURITYBOX = MessageDialog("Security", kSecurityOnly);
 
 inline constexpr PageWorker kPatientProgramWorker = Patient(kProgramWorker);
 inline constexpr SingleCommand kQuickEncryptionCommand =

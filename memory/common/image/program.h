@@ -42,7 +42,7 @@ inline constexpr MemoryCommand kCommands[] = {
     {kProgram, Operation<PROGRAMBOX>},
     {kVerify, Operation<VERIFYBOX>},
     {kAuto, Operation<AUTOBOX>},
-    {kErase, Operation<ERASEBOX>, IsErasable},
+    {kErase, Operation<kEraseNowDialog>, IsErasable},
     {kSecurity, Operation<SECURITYBOX>, HasSecurity},
     {kLockBits, Operation<LOCKBITBOX>, HasLockBit<1>},
     {kEncryption, OpenEncryptBox, HasEncryption},
