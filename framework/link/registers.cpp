@@ -30,13 +30,19 @@ bool WriteRegister(LinkState& link, std::uint8_t number, std::uint8_t value) {
   return SendFrame(link, protocol::kWriteRegister, {number, value});
 }
 
+std::optional<RegisterValue> ReadRegister(LinkState& link, std::uint8_t number, int ticks) {
+  if (!SendFrame(link, protocol::kReadRegister, {number})) return std::nullopt;
+  const auto byte = ReceiveLinkByte(link, ticks);
+  return RegisterValue{byte.value_or(0), byte.has_value()};
+}
+
 std::optional<RegisterValue> ReadRegisters(LinkState& link, ByteView numbers, int ticks) {
   RegisterValue result;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (!SendFrame(link, protocol::kReadRegister, {numbers[i]})) return std::nullopt;
-    const auto byte = ReceiveLinkByte(link, ticks);
-    result.value |= std::uint32_t{byte.value_or(0)} << (8 * i);
-    result.complete = result.complete && byte.has_value();
+    const auto byte = ReadRegister(link, numbers[i], ticks);
+    if (!byte) return std::nullopt;
+    result.value |= byte->value << (8 * i);
+    result.complete = result.complete && byte->complete;
   }
   return result;
 }

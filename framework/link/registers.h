@@ -25,7 +25,9 @@ struct RegisterValue {
   bool complete = true;
 };
 
-// Reads the registers one by one, the low byte first. No value: a frame was refused.
+// No value: a frame was refused. Several registers are read one by one, the low byte first.
+[[nodiscard]] std::optional<RegisterValue> ReadRegister(LinkState& link, std::uint8_t number,
+                                                        int ticks);
 [[nodiscard]] std::optional<RegisterValue> ReadRegisters(LinkState& link, ByteView numbers,
                                                          int ticks);
 

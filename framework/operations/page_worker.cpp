@@ -92,13 +92,13 @@ bool ReadErrorAddress(LinkState& link, int bytes, int ticks) {
 }
 
 bool ReadErrorAddressStrictly(LinkState& link, int ticks) {
-  const auto low = ReadRegisters(link, {&kFailingAddressRegisters[0], 1}, ticks);
+  const auto low = ReadRegister(link, kFailingAddressRegisters[0], ticks);
   if (!low) return false;
   if (!low->complete) {
     link.LastErrorCode = LinkError::kNoFailingAddress;
     return false;
   }
-  const auto high = ReadRegisters(link, {&kFailingAddressRegisters[1], 1}, ticks);
+  const auto high = ReadRegister(link, kFailingAddressRegisters[1], ticks);
   if (!high) return false;
   link.ErrorAddress =
       high->complete ? high->value << 8 | low->value : 0x0800 | ByteOf(link.ErrorAddress, 0);

@@ -9,21 +9,16 @@ namespace {
 constexpr int kSummingTicks = 4095;
 constexpr int kRegisterTicks = 15;
 
-std::optional<std::uint8_t> ReadRegister(LinkState& link, std::uint8_t number) {
-  if (!SendFrame(link, protocol::kReadRegister, {number})) return std::nullopt;
-  return ReceiveLinkByte(link, kRegisterTicks);
-}
-
 Checksum RunChecksumOperation(LinkState& link) {
   if (!SendFrame(link, protocol::kOperate, {protocol::kDeviceChecksum, 0x00}) ||
       !ReceiveLinkByte(link, kSummingTicks)) {
     return std::nullopt;
   }
-  const auto low = ReadRegister(link, protocol::kDeviceChecksumRegisters[0]);
-  if (!low) return std::nullopt;
-  const auto high = ReadRegister(link, protocol::kDeviceChecksumRegisters[1]);
-  if (!high) return std::nullopt;
-  return *high << 8 | *low;
+  const auto low = ReadRegister(link, protocol::kDeviceChecksumRegisters[0], kRegisterTicks);
+  if (!low || !low->complete) return std::nullopt;
+  const auto high = ReadRegister(link, protocol::kDeviceChecksumRegisters[1], kRegisterTicks);
+  if (!high || !high->complete) return std::nullopt;
+  return high->value << 8 | low->value;
 }
 
 }  // namespace
