@@ -61,6 +61,7 @@ void ChangeBuffer(ui::Dialog& box, ToolRun& run, std::string_view progress_text,
 
 void CALSUMWNDPROC(ui::Dialog& box, ToolRun& run) {
   OnRange(box, run, "CHECKSUM", run.tools.CalcSumRange, [&] {
+    const ui::WaitCursor hourglass;
     const std::string sum = FormatChecksum(run.QueryBufferChecksum(run.tools.CalcSumRange));
     run.desktop.Show({Format("    Checksum = %s    ", sum), "CHECKSUM", ui::Icon::kNone});
     box.End();

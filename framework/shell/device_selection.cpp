@@ -95,7 +95,6 @@ void MFRTYPEWNDPROC(ui::Dialog& box, NameList& makers, NameList& types, DeviceSe
   box.OnCommand(ui::kOk, [&] {
     selection.SelectedManufacturer = makers.chosen();
     selection.manufacturers[makers.chosen()].SelectedType = types.chosen();
-    const ui::WaitCursor hourglass;
     apply();
     box.End();
   });

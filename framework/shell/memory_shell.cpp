@@ -120,6 +120,7 @@ void SetDeviceParameters(MemoryShell& shell) {
 }
 
 void ApplyChosenDevice(MemoryShell& shell) {
+  const ui::WaitCursor hourglass;
   shell.program.roles.SetDeviceParameters(shell);
   LoadSelectedDriver(shell);
 }
@@ -179,6 +180,7 @@ void OpenEditor(MemoryShell& shell, Buffer& buffer, std::function<void(int id)> 
 void CloseEditor(MemoryShell& shell) {
   shell.editor.Close();
   shell.window.EnableCommand(kEdit, true);
+  const ui::WaitCursor hourglass;
   RefreshChecksum(shell);
 }
 

@@ -44,6 +44,7 @@ void IoSetup(LogicShell& shell) {
 void ChooseDevice(LogicShell& shell) {
   const DeviceRecord& previous = shell.device();
   RunMfrTypeBox(shell.host.desktop, shell.selection, shell.definition.device_lists, [&] {
+    const ui::WaitCursor hourglass;
     SetDeviceParameters(shell);
     shell.program.roles.ApplyChosenDevice(shell, previous);
   });
