@@ -9,9 +9,7 @@
 
 namespace korvane {
 
-ui::Controls AddressRow(std::string_view label, int field) {
-  return {ui::Label(label), ui::HexField(field, kAddressDigits)};
-}
+ui::Control AddressField(int id) { return ui::HexField(id, kAddressDigits); }
 
 ui::DialogTemplate ToolTemplate(std::string_view caption, std::vector<ui::Controls> rows) {
   return {caption, {ui::Grid(std::move(rows)), ui::OkCancel("CANCEL")}};

@@ -19,7 +19,7 @@ inline constexpr int kMatchList = 1188;
 inline constexpr int kPatternFieldLength = 16;
 inline constexpr int kAsciiPatternLength = 8;
 
-ui::Controls AddressRow(std::string_view label, int field);
+ui::Control AddressField(int id);
 ui::DialogTemplate ToolTemplate(std::string_view caption, std::vector<ui::Controls> rows);
 ui::DialogTemplate SearchTemplate(std::string_view caption, std::vector<ui::Controls> rows);
 

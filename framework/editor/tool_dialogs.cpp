@@ -24,8 +24,8 @@ struct ToolRun : Workbench {
 };
 
 std::vector<ui::Controls> RangeRowsAnd(const ui::Controls& last_row = {}) {
-  std::vector<ui::Controls> rows = {AddressRow("START :", kStartField),
-                                    AddressRow("END :", kEndField)};
+  std::vector<ui::Controls> rows = {{ui::Label("START :"), AddressField(kStartField)},
+                                    {ui::Label("END :"), AddressField(kEndField)}};
   if (!last_row.empty()) rows.push_back(last_row);
   return rows;
 }
@@ -188,13 +188,13 @@ ui::DialogTemplate FILL_BOX() {
 }
 
 ui::DialogTemplate CHANGEADDRESS() {
-  return ToolTemplate("JUMP ADDRESS", {AddressRow("START :", kStartField)});
+  return ToolTemplate("JUMP ADDRESS", {{ui::Label("START :"), AddressField(kStartField)}});
 }
 
 ui::DialogTemplate SWAP_BOX() { return ToolTemplate("SWAP", RangeRowsAnd()); }
 
 ui::DialogTemplate MOVE_BOX() {
-  return ToolTemplate("MOVE", RangeRowsAnd(AddressRow("DEST :", kDestinationField)));
+  return ToolTemplate("MOVE", RangeRowsAnd({ui::Label("DEST :"), AddressField(kDestinationField)}));
 }
 
 ui::DialogTemplate ASEARCH_BOX() {

@@ -58,6 +58,7 @@ QLabel* MakeLabel(const Control& control) {
     label->setMinimumWidth(WidthOf(*label, control.columns));
     label->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
   }
+  if (control.kind == Kind::kRightLabel) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   if (control.kind == Kind::kCentredText) label->setAlignment(Qt::AlignCenter);
   return label;
 }
@@ -154,6 +155,7 @@ class Builder {
     const QString text = ToQString(control.text);
     switch (control.kind) {
       case Kind::kLabel:
+      case Kind::kRightLabel:
       case Kind::kCentredText: return MakeLabel(control);
       case Kind::kTextArea: return MakeTextArea(control);
       case Kind::kField:

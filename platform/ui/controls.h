@@ -15,6 +15,7 @@ inline constexpr int kCancel = 2;
 struct Control {
   enum class Kind {
     kLabel,
+    kRightLabel,
     kCentredText,
     kTextArea,
     kField,
@@ -51,6 +52,10 @@ struct DialogTemplate {
 
 inline Control Label(std::string_view text) {
   return {.kind = Control::Kind::kLabel, .text = std::string(text)};
+}
+
+inline Control RightLabel(std::string_view text) {
+  return {.kind = Control::Kind::kRightLabel, .text = std::string(text)};
 }
 
 // A label that the program fills.

@@ -15,24 +15,25 @@ namespace {
 constexpr std::uint8_t kFillValue = 0xFF;
 
 std::vector<ui::Controls> RangeRows(const ui::Controls& last_row = {}) {
-  std::vector<ui::Controls> rows = {AddressRow("START", kStartField), AddressRow("END", kEndField)};
+  std::vector<ui::Controls> rows = {{ui::RightLabel("START"), AddressField(kStartField)},
+                                    {ui::RightLabel("END"), AddressField(kEndField)}};
   if (!last_row.empty()) rows.push_back(last_row);
   return rows;
 }
 
 ui::DialogTemplate FILL_BOX() {
-  return ToolTemplate("FILL", RangeRows({ui::Label("DATA"), ui::HexField(kDataField, 2)}));
+  return ToolTemplate("FILL", RangeRows({ui::RightLabel("DATA"), ui::HexField(kDataField, 2)}));
 }
 
 ui::DialogTemplate MOVE_BOX() {
-  return ToolTemplate("MOVE", RangeRows(AddressRow("DEST", kDestinationField)));
+  return ToolTemplate("MOVE", RangeRows({ui::RightLabel("DEST"), AddressField(kDestinationField)}));
 }
 
 ui::DialogTemplate SWAP_BOX() { return ToolTemplate("SWAP", RangeRows()); }
 
 ui::DialogTemplate SearchBox(std::string_view caption, std::string_view label) {
-  return SearchTemplate(
-      caption, RangeRows({ui::Label(label), ui::UpperCaseField(kDataField, kPatternFieldLength)}));
+  return SearchTemplate(caption, RangeRows({ui::RightLabel(label),
+                                            ui::UpperCaseField(kDataField, kPatternFieldLength)}));
 }
 
 ui::DialogTemplate ASEARCH_BOX() { return SearchBox("SEARCH ASCII Data", "ASCII DATA"); }
