@@ -43,7 +43,7 @@ class NameList {
  private:
   void Choose(std::size_t index) {
     chosen_ = index;
-    box_.SetText(text_, names_.empty() ? "" : names_[index]);
+    if (!names_.empty()) box_.SetText(text_, names_[index]);
   }
 
   ui::Dialog& box_;
@@ -80,6 +80,7 @@ void MFRTYPEWNDPROC(ui::Dialog& box, NameList& makers, NameList& types, DeviceSe
   const auto list_types = [&, order] {
     const auto& manufacturer = selection.manufacturers[makers.chosen()];
     types.Fill(manufacturer.type_names, order, manufacturer.SelectedType);
+    if (manufacturer.type_names.empty()) box.SetText(kTypeText, manufacturer.placeholder);
   };
   std::vector<std::string_view> names;
   for (const auto& entry : selection.manufacturers) names.push_back(entry.ManufacturerName);

@@ -16,6 +16,7 @@ struct DeviceSelection {
     std::string_view ManufacturerName;
     std::vector<std::string_view> type_names;
     std::size_t SelectedType = 0;  // each manufacturer remembers its own
+    std::string_view placeholder;  // names the record that stands in where no type is listed
   };
 
   std::vector<Entry> manufacturers;
@@ -32,6 +33,7 @@ DeviceSelection MakeSelection(DeviceTable<Record> table) {
     for (const Record& record : manufacturer.records.first(manufacturer.TypeCount)) {
       entry.type_names.push_back(record.TypeName);
     }
+    if (entry.type_names.empty()) entry.placeholder = manufacturer.records.front().TypeName;
     selection.manufacturers.push_back(entry);
   }
   return selection;

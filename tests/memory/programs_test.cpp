@@ -305,6 +305,19 @@ TEST(MemoryPrograms, RememberAGreyAutoStepEachInItsOwnWay) {
   }
 }
 
+TEST(Delmor, NamesAndSelectsThePlaceholderOfAManufacturerWithoutTypes) {
+  Rig rig;
+  rig.Start(delmor::kDefinition);
+  rig.Open(kDevice, [](Window box) {
+    box.Choose(1096, "HITACHI");
+    EXPECT_THAT(box.Items(1097), IsEmpty());
+    EXPECT_EQ(box.Text(1095), "---------");
+    box.Click(ui::kOk);
+  });
+  EXPECT_EQ(rig.main_window().Text(1065), "---------");
+  EXPECT_EQ(rig.main_window().Text(1075), "01FFFF");
+}
+
 TEST(Hestor, ProgramsTheTms77C82FromTheTopOfTheBuffer) {
   Rig rig;
   Start(rig, kTms77);
