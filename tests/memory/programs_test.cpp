@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "all_programs.h"
-#include "framework/link/timing.h"
 #include "tests/support/memory_programs.h"
 
 namespace korvane::test {
@@ -124,26 +123,6 @@ TEST(MemoryPrograms, AutoRunsTheStepsThatTheTypeCanDoInOrder) {
   }
 }
 
-// Withholds the answer to `request`, and tells how many ticks pass before the program gives up.
-double TicksAwaited(Rig& rig, int command, const std::string& request) {
-  std::optional<Duration> asked;
-  std::optional<Duration> waited;
-  rig.line.on_send = [&](std::size_t) {
-    if (asked) {
-      const Duration error_signal = std::chrono::seconds(rig.beeps > 0 ? 2 : 0);
-      if (!waited) waited = rig.clock.Now() - *asked - error_signal;
-    } else if (rig.line.sent().ends_with(request)) {
-      asked = rig.clock.Now();
-    } else if (rig.line.sent().ends_with(request.substr(0, request.size() - 1))) {
-      rig.line.faults.mute_after_replies = 0;
-    }
-  };
-  rig.programmer.ForceOutcome(1);
-  rig.Run(command);
-  rig.line.on_send = {};
-  return 1.0 * waited.value_or(Duration()) / kTick;
-}
-
 TEST(MemoryPrograms, WaitAsLongAsTheirChipsNeedAndThenFail) {
   constexpr int kPageAndStatus = 185 + 1 + 55;
   const struct {
@@ -172,7 +151,9 @@ TEST(MemoryPrograms, WaitAsLongAsTheirChipsNeedAndThenFail) {
     SCOPED_TRACE(testing::Message() << test.part.type << ", command " << test.command);
     Rig rig;
     Start(rig, test.part);
-    EXPECT_NEAR(TicksAwaited(rig, test.command, test.request), test.ticks + 0.5, 0.55);
+    rig.programmer.ForceOutcome(1);
+    EXPECT_THAT(TicksAwaited(rig, test.request, [&] { rig.Run(test.command); }),
+                TimesOutAfter(test.ticks));
     EXPECT_EQ(rig.beeps, 3);
     EXPECT_EQ(rig.programmer.pass_count(), 0);
   }

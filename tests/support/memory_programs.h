@@ -1,10 +1,15 @@
 // What the tests of the memory-device programs look at, and the bytes of their operations.
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
+#include "framework/link/timing.h"
 #include "tests/support/rig.h"
 #include "tests/support/wire.h"
 
@@ -54,5 +59,29 @@ inline std::string TestTheLink(Rig& rig) {
   });
   return sent;
 }
+
+// Withholds the answer to `request`, and tells how many ticks pass before the program gives up and
+// sends something else.
+inline double TicksAwaited(Rig& rig, const std::string& request,
+                           const std::function<void()>& action) {
+  std::optional<Duration> asked;
+  std::optional<Duration> waited;
+  rig.line.on_send = [&](std::size_t) {
+    if (asked) {
+      const Duration error_signal = std::chrono::seconds(rig.beeps > 0 ? 2 : 0);
+      if (!waited) waited = rig.clock.Now() - *asked - error_signal;
+    } else if (rig.line.sent().ends_with(request)) {
+      asked = rig.clock.Now();
+    } else if (rig.line.sent().ends_with(request.substr(0, request.size() - 1))) {
+      rig.line.faults.mute_after_replies = 0;
+    }
+  };
+  action();
+  rig.line.on_send = {};
+  return 1.0 * waited.value_or(Duration()) / kTick;
+}
+
+// A wait begins anywhere within a tick, and ends with the change after its last.
+inline auto TimesOutAfter(int ticks) { return testing::DoubleNear(ticks + 0.5, 0.55); }
 
 }  // namespace korvane::test

@@ -3,8 +3,7 @@
 
 #include "framework/shell/encryption_table.h"
 #include "memory/common/image/program.h"
-#include "tests/support/rig.h"
-#include "tests/support/wire.h"
+#include "tests/support/memory_programs.h"
 
 namespace korvane::test {
 namespace {
@@ -91,6 +90,17 @@ TEST_F(EncryptBox, ProgramsTheTableThatItShowsAndReportsFailures) {
   Open();
   EXPECT_THAT(rig.boxes, ElementsAre(StartsWith("Encryption: PACK Error !"), "UPLOAD: ERROR",
                                      "DOWNLOAD: ERROR"));
+}
+
+TEST_F(EncryptBox, GivesUpOnTheTableSoonAndOnItsProgrammingAfter511Ticks) {
+  EXPECT_NEAR(TicksAwaited(rig, Frame('X', {1, 0x00, 0xFF, 0, 1}), [&] { Open(); }), 5, 0.1);
+
+  rig.line.LiftFaults();
+  const auto program_and_close = [box = Open()] {
+    box.Click(kProgramTable);
+    box.Click(ui::kOk);
+  };
+  EXPECT_THAT(TicksAwaited(rig, Frame('P', {'E'}), program_and_close), TimesOutAfter(511));
 }
 
 TEST_F(EncryptBox, FollowsTheTypeWhileItIsOpen) {

@@ -1,6 +1,7 @@
 // Eskel's and Gorvath's start, set-up and operations.
 #include "memory/eskel/program.h"
 #include "tests/memory/common/image/image_rig.h"
+#include "tests/support/memory_programs.h"
 
 namespace korvane::test {
 namespace {
@@ -126,6 +127,45 @@ TEST(ImageProgram, OnlyGorvathAwaitsTheStatusAfterAnEscape) {
       });
     }
   }
+}
+
+TEST(ImageProgram, GivesUpOnEachReplyInItsOwnTime) {
+  const struct {
+    int command;
+    std::string request;
+    int ticks;
+  } cases[] = {
+      {kProgram, Frame('P', {'P', 0}), 55 + 1 + 55},  // the page, and then the status
+      {kBlank, Frame('P', {'B', 0}), 55},
+      {kVerify, Frame('P', {'V', 0}), 55},
+      {kRead, Frame('P', {'R', 0}), 55},
+      {kSecurity, Frame('P', {'L'}), 55},
+      {kProgram, Frame('I', {0x0A}), 55},
+      {kBlank, Frame('I', {0x0A}), 55},
+      {kVerify, Frame('I', {0x0A}), 55},
+  };
+  for (const MemoryProgram* program : {&kEskel, &kGorvath}) {
+    for (const auto& test : cases) {
+      SCOPED_TRACE(testing::Message() << program->shell.ProgramFileName << ' ' << test.command);
+      Rig rig;
+      rig.Start(*program);
+      rig.programmer.ForceOutcome(1);
+      EXPECT_THAT(TicksAwaited(rig, test.request, [&] { rig.Run(test.command); }),
+                  TimesOutAfter(test.ticks));
+      EXPECT_EQ(rig.beeps, 3);
+      EXPECT_EQ(rig.programmer.pass_count(), 0);
+    }
+  }
+}
+
+TEST_F(ImageTest, GivesUpSoonOnAChecksumAndOnAFetch) {
+  const auto edit = [&] { Edit().Click(kEditorExit); };
+  EXPECT_THAT(TicksAwaited(rig, Frame('S', {0, 0, 0, 0x00, 0x02, 0x01}), edit), TimesOutAfter(30));
+  EXPECT_EQ(ShownChecksum(rig), "----");
+
+  rig.line.LiftFaults();
+  EXPECT_NEAR(TicksAwaited(rig, Frame('D', {0}), edit), 5, 0.1);
+  EXPECT_THAT(rig.boxes, ElementsAre(kFetchFailed));
 }
 
 TEST_F(ImageTest, MappingRefusesWhatTheImageCannotHold) {
