@@ -1,0 +1,100 @@
+# shellcheck shell=bash
+# A user's desk, for the tests that run the real executables: a scratch directory, a display of its
+# own, vorn5-sim with a chip in a file, and a keyboard. Source it, then call open_desk.
+#
+# The machine may be busy, so a test waits for a condition and never for a length of time.
+set -euo pipefail
+
+readonly patience=60 # seconds that a condition may take
+readonly main_window='*.EXE--*'
+
+focused_title() { xdotool getwindowfocus -f getwindowname 2>/dev/null; }
+
+fail() {
+  echo "FAILED: $*"
+  echo "The focus is in \"$(focused_title)\". The display's and the simulator's logs:"
+  cat "$desk/display.log" "$desk/log"
+  exit 1
+} >&2
+
+wait_until() {
+  local deadline=$((SECONDS + patience))
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "waited in vain for: $*"
+    sleep 0.02
+  done
+}
+
+# Conditions. A title is a glob pattern, a line of the log a regular expression.
+
+# shellcheck disable=SC2053
+has_focus() { [[ $(focused_title) == $1 ]]; }
+has_a_line() { read -r _ <"$1"; }
+has_logged() { grep -qx "$1" "$desk/log"; }
+has_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# The desk
+
+close_desk() {
+  local child
+  # The display is asked, so that it removes its socket; the others may be stuck.
+  for child in $(jobs -p); do
+    if [[ $child == "${xvfb-}" ]]; then kill "$child"; else kill -KILL "$child"; fi || true
+  done 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$desk"
+}
+
+# open_desk SIMULATOR. Leaves the test in an empty directory.
+open_desk() {
+  desk=$(mktemp -d)
+  trap close_desk EXIT
+  mkdir "$desk/home" "$desk/work"
+  touch "$desk/display" "$desk/log"
+  cd "$desk/work"
+
+  # No key repeats, however late its release comes.
+  Xvfb -displayfd 3 -noreset -nolisten tcp -ardelay 60000 -screen 0 1024x768x24 \
+    3>"$desk/display" 2>"$desk/display.log" &
+  xvfb=$!
+  "$1" --chip "$desk/chip" </dev/null >"$desk/log" &
+  # shellcheck disable=SC2034
+  simulator=$!
+  wait_until has_a_line "$desk/display"
+  wait_until has_a_line "$desk/log"
+  DISPLAY=:$(<"$desk/display")
+  export DISPLAY
+}
+
+# start_program EXECUTABLE. It sees nothing of the tester's own desktop or settings.
+start_program() {
+  env -i DISPLAY="$DISPLAY" HOME="$desk/home" XDG_RUNTIME_DIR="$desk" LANG=C.UTF-8 \
+    DBUS_SESSION_BUS_ADDRESS=disabled: KORVANE_PORTS="$(head -n 1 "$desk/log")" "$1" &
+  host=$!
+  wait_until has_focus "$main_window"
+}
+
+# The keyboard
+
+# press TITLE KEY..., as soon as that window has the focus.
+press() {
+  wait_until has_focus "$1"
+  xdotool key "${@:2}"
+}
+
+# enter TITLE TEXT
+enter() {
+  wait_until has_focus "$1"
+  xdotool type "$2"
+  xdotool key Return
+}
+
+expect_clean_exit() {
+  wait_until has_ended "$host"
+  wait "$host" || fail "the program ended with code $?"
+}
+
+exit_program() {
+  press "$main_window" alt+x
+  expect_clean_exit
+}
