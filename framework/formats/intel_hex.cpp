@@ -23,18 +23,18 @@ std::optional<DataRecord> IntelHexReader::Next() {
       if (line->mark_stood_first) NoteBadRecord();  // else it is a colon in a comment
       continue;
     }
-    if (type == kEndOfFile) break;
-    if (type != kData && type != kSegmentAddress && type != kLinearAddress) continue;
+    if (*type == kEndOfFile) break;
+    if (*type != kData && *type != kSegmentAddress && *type != kLinearAddress) continue;
 
     const auto bytes = Decode(line->text, kHeaderBytes + 1, 0x00);
     if (!bytes) continue;
     const auto data = bytes->subspan(kHeaderBytes, bytes->front());
-    if (type == kData) {
+    if (*type == kData) {
       return DataRecord{upper_base_ + segment_base_ + BigEndian(bytes->subspan(1, 2)), data};
     }
     if (data.size() != 2) {
       NoteBadRecord();
-    } else if (type == kSegmentAddress) {
+    } else if (*type == kSegmentAddress) {
       segment_base_ = BigEndian(data) << 4;
     } else {
       upper_base_ = BigEndian(data) << 16;
