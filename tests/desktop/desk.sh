@@ -95,6 +95,6 @@ expect_clean_exit() {
 }
 
 exit_program() {
-  press "$main_window" alt+x
+  press "$main_window" alt+f e
   expect_clean_exit
 }
