@@ -25,12 +25,13 @@ wait_until() {
   done
 }
 
-# Conditions. A title is a glob pattern, a line of the log a regular expression.
+# Conditions. A title is a glob pattern.
 
 # shellcheck disable=SC2053
 has_focus() { [[ $(focused_title) == $1 ]]; }
 has_a_line() { read -r _ <"$1"; }
-has_logged() { grep -qx "$1" "$desk/log"; }
+count_passes() { grep -cx pass "$desk/log" || true; }
+has_passed() { (($(count_passes) >= $1)); }
 has_ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # The desk
@@ -87,6 +88,16 @@ enter() {
   wait_until has_focus "$1"
   xdotool type "$2"
   xdotool key Return
+}
+
+# operate KEY TITLE: opens an operation's dialog, runs it to its pass signal, and closes it.
+operate() {
+  local passes
+  passes=$(count_passes)
+  press "$main_window" "$1"
+  press "$2" y
+  wait_until has_passed $((passes + 1))
+  press "$2" Escape
 }
 
 expect_clean_exit() {

@@ -53,13 +53,10 @@ BurnsAFile() {
     words) random_cells "$count" %c 256 16 >wanted && load_binary wanted ;;
     fuses) random_cells "$count" %d 2 >wanted && load_jedec wanted ;;
   esac
-  press "$main_window" p
-  press 'Program*' y
-  wait_until has_logged pass
-  has_logged 'verify.*: ok' || fail "the chip was not verified"
+  operate p 'Program*'
+  operate v 'Verify*'
   cmp wanted "$desk/chip" || fail "the chip differs from the file"
 
-  press 'Program*' Escape
   exit_program
   expect_settings_file
 }
