@@ -86,6 +86,7 @@ void Desktop::Beep() { QApplication::beep(); }
 void Desktop::Show(const Message& message) { static_cast<void>(Ask(message, Choice::kOk)); }
 
 bool Desktop::Ask(const Message& message, Choice choice) {
+  if (respondent_ != nullptr) return respondent_->Ask(message, choice);
   QMessageBox box(ToQt(message.icon), ToQString(message.caption), ToQString(message.text),
                   ToQt(choice), gate_->Owner());
   box.setTextFormat(Qt::PlainText);
@@ -99,6 +100,7 @@ bool Desktop::Ask(const Message& message, Choice choice) {
 }
 
 std::optional<Path> Desktop::ChooseFile(const FileRequest& request) {
+  if (respondent_ != nullptr) return respondent_->ChooseFile(request);
   QFileDialog box(gate_->Owner(), ToQString(request.title), ToQString(request.directory.string()));
   QStringList filters;
   for (const FileFilter& filter : request.filters) {

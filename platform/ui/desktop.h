@@ -41,6 +41,15 @@ struct FileRequest {
   Path directory;
 };
 
+// Answers the message and file boxes in the user's place, so that none has to be built.
+class Respondent {
+ public:
+  virtual ~Respondent() = default;
+
+  virtual bool Ask(const Message& message, Choice choice) = 0;
+  virtual std::optional<Path> ChooseFile(const FileRequest& request) = 0;
+};
+
 class Desktop final : public Speaker {
  public:
   Desktop(int& argc, char** argv);
@@ -75,12 +84,16 @@ class Desktop final : public Speaker {
   // The chosen file's full path. One to open exists; one to save may be overwritten.
   [[nodiscard]] std::optional<Path> ChooseFile(const FileRequest& request);
 
+  // With none, as at first, the user answers.
+  void set_respondent(Respondent* respondent) { respondent_ = respondent; }
+
   // For the windows of this folder.
   [[nodiscard]] EventGate& gate() { return *gate_; }
 
  private:
   std::unique_ptr<QApplication> application_;
   std::unique_ptr<EventGate> gate_;
+  Respondent* respondent_ = nullptr;
 };
 
 // Shows the hourglass for as long as it lives.
