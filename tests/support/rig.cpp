@@ -132,10 +132,13 @@ Window Rig::Popup(std::string_view title) {
 int Rig::CountPopups(std::string_view title) { return PopupsCalled(title).size(); }
 
 void Rig::WithDialog(const std::function<void()>& action, Script script) {
+  EXPECT_TRUE(WithAnyDialog(action, std::move(script))) << "no dialog was opened";
+}
+
+bool Rig::WithAnyDialog(const std::function<void()>& action, Script script) {
   scripts_.push_back(std::move(script));
   action();
-  EXPECT_TRUE(scripts_.empty()) << "no dialog was opened";
-  scripts_.clear();
+  return std::exchange(scripts_, {}).empty();
 }
 
 void Rig::Open(int command, Script script) { Open(main_window(), command, std::move(script)); }

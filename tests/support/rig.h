@@ -70,7 +70,9 @@ class Rig : private Speaker {
   // Does `action`, which must open a dialog, and runs the script in that. A dialog that the script
   // leaves open is cancelled.
   void WithDialog(const std::function<void()>& action, Script script);
-  // The same for a command of the main window, or of another.
+  // For an action that need not get as far as its dialog. Tells whether it did.
+  bool WithAnyDialog(const std::function<void()>& action, Script script);
+  // WithDialog for a command of the main window, or of another.
   void Open(int command, Script script);
   void Open(Window window, int command, Script script);
 

@@ -118,6 +118,8 @@ std::string Window::Text(int id) const {
   return Find<QWidget>(widget_, id).property("text").toString().toStdString();
 }
 
+bool Window::IsField(int id) const { return Look<QLineEdit>(widget_, id) != nullptr; }
+
 void Window::Enter(int id, std::string_view text) const {
   auto& field = Find<QLineEdit>(widget_, id);
   field.selectAll();

@@ -38,6 +38,7 @@ class Window {
 
   // A label, a field or a button.
   [[nodiscard]] std::string Text(int id) const;
+  [[nodiscard]] bool IsField(int id) const;
   // Replaces a field's text by typing.
   void Enter(int id, std::string_view text) const;
 
