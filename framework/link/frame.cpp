@@ -10,6 +10,8 @@ constexpr int kStartKeyTicks = 30;
 FrameResult Refuse(LinkState& link, LinkError reason, FrameResult result) {
   DropModemLines(link);
   link.LastErrorCode = reason;
+  // A frame's operands have no reply, so those of the mapping's last one may have been lost too.
+  link.mapping_in_programmer.reset();
   return result;
 }
 

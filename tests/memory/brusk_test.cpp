@@ -205,6 +205,7 @@ TEST_F(Brusk, ShowsTheDriversChecksumOrNone) {
     rig_.Open(kConfig, [&](Window) { rig_.line.faults.mute_after_replies = replies; });
     EXPECT_EQ(ShownChecksum(rig_), replies < 6 ? "----" : "BEEF") << replies;
     rig_.line.LiftFaults();
+    TestTheLink(rig_);  // or the next checksum would begin by sending the mapping again
   }
 }
 

@@ -82,6 +82,17 @@ TEST_F(TransfersTest, AnyRefusedFrameFailsItAndNoDataGoesAstray) {
   }
 }
 
+TEST_F(TransfersTest, AMappingIsNotTrustedOnceTheNextFrameWasRefused) {
+  line.faults.silence_after_bytes = kMappingSent.size() - 1;
+  EXPECT_TRUE(SendBufferMapping(link, kMapping));
+  EXPECT_EQ(QueryBufferChecksum(link, 0, 1), std::nullopt);
+
+  line.LiftFaults();
+  line.ClearTranscript();
+  EXPECT_TRUE(EnsureBufferMapping(link, kMapping));
+  EXPECT_EQ(TakeSent(), kMappingSent);
+}
+
 TEST_F(TransfersTest, ADownloadStopsAtAMissingByteAfterASecond) {
   line.faults.late_after_replies = 11;
   EXPECT_EQ(TicksOf([&] { EXPECT_EQ(download(), Transfer::kDownloadFailed); }), 19);
