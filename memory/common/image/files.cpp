@@ -59,6 +59,11 @@ void LoadImage(MemoryShell& shell) {
 
 void SaveImage(MemoryShell& shell) {
   auto& state = OwnState<State>(shell);
+  // The chip that was read has not reached the image yet. Offline, the image is all there is.
+  if (state.mirror.IsStale() && !shell.link.OfflineMode) {
+    if (!FetchImage(shell)) return;
+    shell.editor.Refetch();
+  }
   RunSaveFlow(shell, {.buffer = state.mirror.image(),
                       .range = state.SaveRange,
                       .name_can_be_typed = false,

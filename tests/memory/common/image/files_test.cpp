@@ -55,6 +55,25 @@ TEST_F(ImageFiles, ReadThenSaveGivesTheChip) {
   EXPECT_EQ(rig.TakeSent(), "");
 }
 
+TEST_F(ImageFiles, SaveFetchesWhatAReadCouldNot) {
+  rig.programmer.InsertChip(data);
+  const Window editor = Edit();
+  rig.line.on_send = [&](std::size_t) {
+    if (rig.line.sent().ends_with(Frame('D'))) rig.line.faults.silence_after_bytes = 0;
+  };
+  rig.Run(kRead);
+  rig.line.on_send = nullptr;
+
+  const Path old = rig.MakeFile("old.bin", "old");
+  rig.RunFileCommand(kSave, old);
+  EXPECT_THAT(rig.TakeBoxes(), ElementsAre(kFetchFailed, kFetchFailed));
+  EXPECT_EQ(ReadFile(old), "old");
+
+  rig.line.LiftFaults();
+  EXPECT_EQ(Saved(), data);
+  EXPECT_EQ(std::stoi(editor.Cells().at(1).substr(8, 2), nullptr, 16), data[0]);
+}
+
 TEST_F(ImageFiles, AHexWindowLandsAtTheBufferStartAndABinaryOneBehindIt) {
   const Path binary = rig.MakeFile("a.bin", "ABCDEFGH");
   RunTool(binary.parent_path(), "srec_cat a.bin -binary -offset 0x80100 -o a.hex -intel");
