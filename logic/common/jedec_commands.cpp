@@ -49,8 +49,8 @@ void LoadJedec(LogicShell& shell) {
 void SaveJedec(LogicShell& shell) {
   const auto path = ChooseFileToSave(shell, "Save  JEDEC  File");
   if (!path) return;
-  const bool being_edited = shell.editor.is_open() && !shell.fuse_map_is_stale;
-  if (shell.link.OfflineMode || being_edited || ReportTransfer(shell, FetchFuseMap(shell))) {
+  if (shell.link.OfflineMode || shell.is_being_edited() ||
+      ReportTransfer(shell, FetchFuseMap(shell))) {
     SaveJedecFile(shell, *path);
   }
 }

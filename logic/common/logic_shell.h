@@ -22,6 +22,8 @@ struct LogicShell final : Shell {
   [[nodiscard]] std::span<std::uint8_t> fuses() {
     return std::span(FuseMap).first(FuseCount(device().geometry));
   }
+  // An open editor's fuses are newer than the programmer's: a download would lose the edits.
+  [[nodiscard]] bool is_being_edited() const { return editor.is_open() && !fuse_map_is_stale; }
 
   const LogicProgram& program;
   Cells FuseMap;

@@ -8,8 +8,9 @@ namespace korvane::logic::nessel {
 namespace {
 
 // Also for the same type again, which is how a failed driver download is tried anew.
-void ApplyChosenDevice(LogicShell& shell, const DeviceRecord& /*previous*/) {
+void ApplyChosenDevice(LogicShell& shell, const DeviceRecord& previous) {
   if (LoadSelectedDriver(shell)) {
+    if (&previous == &shell.device() && shell.is_being_edited()) return;
     ShowFetched(shell, FetchFuseMap(shell));
   } else if (shell.link.OfflineMode) {
     RefreshChecksum(shell);  // on line, the PC's fuses may be older than the programmer's

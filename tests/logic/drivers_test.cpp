@@ -151,6 +151,20 @@ TEST(Nessel, LoadsADriverForEachKindAndAlwaysReadsTheBuffer) {
   EXPECT_EQ(rig.main_window().Text(kAdaptorLine), "FPLA adapter");
 }
 
+TEST(Nessel, KeepsAnOpenEditorsChangesWhenTheSameTypeIsChosen) {
+  Rig rig;
+  rig.Start(nessel::kDefinition, "PHILIPS", "PLS173");
+  LoadFuses(rig, std::string(2178, '0'));
+  const Window editor = OpenEditor(rig);
+  editor.Type("101");
+
+  rig.Forget();
+  rig.ChooseDevice("PHILIPS", "PLS173");
+  EXPECT_EQ(rig.TakeSent(), "");
+  editor.Press("Esc");
+  EXPECT_EQ(BufferedFuses(rig, 4), "1010");
+}
+
 TEST(Nessel, HoldsNoDriverAfterABrokenDownload) {
   Rig rig;
   rig.Start(nessel::kDefinition, "PHILIPS", "PLS173");
