@@ -40,7 +40,7 @@ void EncryptionWindow::ApplySelectedDevice() {
 }
 
 ui::CellWindowHandlers EncryptionWindow::ENCRWNDPROC() {
-  ui::CellWindowHandlers handlers = ViewHandlers(view_, [this] { Draw(); });
+  ui::CellWindowHandlers handlers = view_.Handlers([this] { Draw(); });
   handlers.character = [this](std::uint8_t character) { Type(character); };
   handlers.command = [this](int id) { DoCommand(id); };
   return handlers;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,17 +66,6 @@ inline std::optional<GridView> ClickedView(GridView view, ui::Cell cell) {
   return inside ? std::optional(view) : std::nullopt;
 }
 
-// The vertical scrolling that a key stands for, if any.
-inline std::optional<ui::Scroll> ScrollOf(ui::Key key) {
-  switch (key) {
-    case ui::Key::kPageUp: return ui::Scroll::kPageBack;
-    case ui::Key::kPageDown: return ui::Scroll::kPageForward;
-    case ui::Key::kHome: return ui::Scroll::kStart;
-    case ui::Key::kEnd: return ui::Scroll::kEnd;
-    default: return std::nullopt;
-  }
-}
-
 // How many steps a horizontal scroll bar's action makes; to the left they are negative.
 inline int SidewaysSteps(ui::Scroll action, bool pages_sideways) {
   const int page = pages_sideways ? 2 : 0;
@@ -101,21 +89,6 @@ inline ui::CellPicture EmptyPicture(const GridView& view, int last_row, int last
   return {.caret = {view.CaretColumn + kLabelColumns, view.CaretLine + 1},
           .horizontal = {last_column, view.EditorFirstColumn},
           .vertical = {std::max(last_row, 0), view.EditorTopRow}};
-}
-
-// Binds a window to a view. After each thing that only moves the view, `update` is called.
-template <typename View>
-ui::CellWindowHandlers ViewHandlers(View& view, const std::function<void()>& update) {
-  const auto then_update = [&view, update](auto move) {
-    return [&view, update, move](auto... arguments) {
-      (view.*move)(arguments...);
-      update();
-    };
-  };
-  return {.resize = then_update(&View::Resize),
-          .key = then_update(&View::Press),
-          .click = then_update(&View::Click),
-          .scroll = then_update(&View::Scroll)};
 }
 
 }  // namespace korvane

@@ -48,7 +48,7 @@ Transfer HexEditor::Prefetch(std::uint32_t address, std::uint32_t count) {
 }
 
 ui::CellWindowHandlers HexEditor::EDITORWNDPROC() {
-  ui::CellWindowHandlers handlers = ViewHandlers(view_, [this] { Update(); });
+  ui::CellWindowHandlers handlers = view_.Handlers([this] { Update(); });
   handlers.character = [this](std::uint8_t character) { Type(character); };
   handlers.command = [this](int id) { on_command_(id); };
   if (manner_.resize_homes_the_caret) {

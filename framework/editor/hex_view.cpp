@@ -47,15 +47,6 @@ void HexView::Resize(ui::Cell size) {
   KeepCaretInside();
 }
 
-void HexView::Press(ui::Key key) {
-  if (const auto action = ScrollOf(key)) ScrollRows(*action, 0);
-  if (key == ui::Key::kLeft) Left();
-  if (key == ui::Key::kRight) Right();
-  if (key == ui::Key::kUp) Up();
-  if (key == ui::Key::kDown) Down();
-  KeepCaretInside();
-}
-
 void HexView::Backspace() {
   for (int i = 0; i < manner_.backspace_steps; ++i) Press(ui::Key::kLeft);
 }
@@ -83,15 +74,6 @@ void HexView::Click(ui::Cell cell) {
       clicked->caret_column() <= LastColumn() && !IsSeparator(clicked->caret_column())) {
     grid = *clicked;
   }
-}
-
-void HexView::Scroll(ui::Axis axis, ui::Scroll action, int thumb) {
-  if (axis == ui::Axis::kVertical) {
-    ScrollRows(action, thumb);
-  } else {
-    ScrollColumns(action, thumb);
-  }
-  KeepCaretInside();
 }
 
 void HexView::JumpTo(std::uint32_t address) {

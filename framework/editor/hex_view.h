@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "framework/editor/grid_view.h"
+#include "framework/editor/caret_view.h"
 
 namespace korvane {
 
@@ -19,25 +19,22 @@ struct HexManner {
   bool thumb_avoids_separators = true;
 };
 
-class HexView {
+class HexView final : public CaretView {
  public:
   explicit HexView(const HexManner& manner) : manner_(manner) {}
 
-  GridView grid;
   // What scrolling has brought into view since these were last cleared: every row, or just one.
   bool RefetchPending = false;
   std::optional<int> row_come_into_view;
 
   // Both bring the caret back onto a row that exists and is shown.
   void SetRowCount(int rows);
-  void Resize(ui::Cell size);
+  void Resize(ui::Cell size) override;
 
-  void Press(ui::Key key);
   void Backspace();
   // To the same byte in the other part of the row; without characters, on to the next byte.
   void Tab();
-  void Click(ui::Cell cell);
-  void Scroll(ui::Axis axis, ui::Scroll action, int thumb);
+  void Click(ui::Cell cell) override;
   void JumpTo(std::uint32_t address);
   // The caret keeps its place on the screen.
   void ShowFirstColumn();
@@ -55,18 +52,18 @@ class HexView {
  private:
   [[nodiscard]] int LastColumn() const;
   [[nodiscard]] int LastFirstColumn() const;
-  void ScrollRows(ui::Scroll action, int thumb);
-  void ScrollColumns(ui::Scroll action, int thumb);
+  void ScrollRows(ui::Scroll action, int thumb) override;
+  void ScrollColumns(ui::Scroll action, int thumb) override;
   void LineLeft();
   void LineRight();
   void StepLeft();
   void StepRight();
-  void Left();
-  void Right();
-  void Up();
-  void Down();
+  void Left() override;
+  void Right() override;
+  void Up() override;
+  void Down() override;
   void LeaveSeparator();
-  void KeepCaretInside();
+  void KeepCaretInside() override;
 
   HexManner manner_;
   int EditorRowCount_ = 0;

@@ -164,8 +164,9 @@ void ASEARCHWNDPROC(ui::Dialog& box, ToolRun& run) {
       return box.End();
     }
     run.tools.MatchList.clear();
-    if (!ReadSearchRange(box, run) || !ReadPattern(box, run, kAsciiPatternLength, AsciiPattern))
+    if (!ReadSearchRange(box, run) || !ReadPattern(box, run, kAsciiPatternLength, AsciiPattern)) {
       return;
+    }
     Search(box, run, "Search ASCII proceeding", AsciiPattern(run.tools.SearchPattern));
   });
 }
@@ -175,8 +176,9 @@ void BSEARCHWNDPROC(ui::Dialog& box, ToolRun& run) {
   box.OnCommand(ui::kOk, [&] {
     if (run.JumpAddress) return box.End();
     run.tools.MatchList.clear();
-    if (!ReadPattern(box, run, kPatternFieldLength, BinaryPattern) || !ReadSearchRange(box, run))
+    if (!ReadPattern(box, run, kPatternFieldLength, BinaryPattern) || !ReadSearchRange(box, run)) {
       return;
+    }
     Search(box, run, "Search Binary proceeding", BinaryPattern(run.tools.SearchPattern));
   });
 }

@@ -58,7 +58,7 @@ void FuseEditor::Raise() { window_->Raise(); }
 void FuseEditor::Close() { window_->Close(); }
 
 ui::CellWindowHandlers FuseEditor::EDITORWNDPROC() {
-  ui::CellWindowHandlers handlers = ViewHandlers(view_, [this] { Draw(); });
+  ui::CellWindowHandlers handlers = view_.Handlers([this] { Draw(); });
   handlers.character = [this](std::uint8_t character) { Type(character); };
   handlers.command = [this](int id) { DoCommand(id); };
   return handlers;

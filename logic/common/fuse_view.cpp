@@ -25,29 +25,11 @@ void FuseView::Resize(ui::Cell size) {
   KeepCaretInside();
 }
 
-void FuseView::Press(ui::Key key) {
-  if (const auto action = ScrollOf(key)) ScrollRows(*action, 0);
-  if (key == ui::Key::kLeft) Left();
-  if (key == ui::Key::kRight) Right();
-  if (key == ui::Key::kUp) Up();
-  if (key == ui::Key::kDown) Down();
-  KeepCaretInside();
-}
-
 void FuseView::Click(ui::Cell cell) {
   const auto clicked = ClickedView(grid, cell);
   if (clicked && clicked->caret_column() < RowLength_ && CellOf(*clicked) < cell_count_) {
     grid = *clicked;
   }
-}
-
-void FuseView::Scroll(ui::Axis axis, ui::Scroll action, int thumb) {
-  if (axis == ui::Axis::kVertical) {
-    ScrollRows(action, thumb);
-  } else {
-    ScrollColumns(action, thumb);
-  }
-  KeepCaretInside();
 }
 
 ui::CellPicture FuseView::Draw(std::span<const std::uint8_t> cells) const {

@@ -4,23 +4,19 @@
 #include <cstdint>
 #include <span>
 
-#include "framework/editor/grid_view.h"
+#include "framework/editor/caret_view.h"
 
 namespace korvane::logic {
 
-class FuseView {
+class FuseView final : public CaretView {
  public:
   explicit FuseView(bool pages_sideways) : pages_sideways_(pages_sideways) {}
 
-  GridView grid;
-
   // Both bring the caret back onto a cell that exists. There is at least one full row.
   void SetShape(int cell_count, int row_length);
-  void Resize(ui::Cell size);
+  void Resize(ui::Cell size) override;
 
-  void Press(ui::Key key);
-  void Click(ui::Cell cell);
-  void Scroll(ui::Axis axis, ui::Scroll action, int thumb);
+  void Click(ui::Cell cell) override;
 
   [[nodiscard]] int CaretCell() const { return CellOf(grid); }
   [[nodiscard]] ui::CellPicture Draw(std::span<const std::uint8_t> cells) const;
@@ -28,14 +24,14 @@ class FuseView {
  private:
   [[nodiscard]] int FullRowCount() const { return cell_count_ / RowLength_; }
   [[nodiscard]] int CellOf(const GridView& view) const;
-  void ScrollRows(ui::Scroll action, int thumb);
-  void ScrollColumns(ui::Scroll action, int thumb);
+  void ScrollRows(ui::Scroll action, int thumb) override;
+  void ScrollColumns(ui::Scroll action, int thumb) override;
   void MoveToColumn(int column);
-  void Left();
-  void Right();
-  void Up();
-  void Down();
-  void KeepCaretInside();
+  void Left() override;
+  void Right() override;
+  void Up() override;
+  void Down() override;
+  void KeepCaretInside() override;
 
   bool pages_sideways_;
   int cell_count_ = 1;

@@ -7,7 +7,7 @@
 namespace korvane::sim {
 namespace {
 
-DriverDescription Describe(const MemoryProgram& program, const DeviceRecord& device) {
+DriverDescription Describe(const MemoryDrivers& program, const DeviceRecord& device) {
   const DeviceTraits& traits = device.traits;
   return {
       .dialect = program.dialect,
@@ -38,7 +38,7 @@ std::uint32_t PackedSize(std::uint8_t device_code) {
   }
 }
 
-LogicType Describe(const LogicProgram& program, const logic::DeviceRecord& device) {
+LogicType Describe(const LogicDrivers& program, const logic::DeviceRecord& device) {
   const std::uint32_t packed =
       program.dialect == Dialect::kEpld ? PackedSize(device.traits.DeviceCode) : 0;
   return {.size = packed != 0 ? packed : FuseCount(device.geometry),
@@ -47,7 +47,7 @@ LogicType Describe(const LogicProgram& program, const logic::DeviceRecord& devic
           .security = device.traits.SecurityFlag};
 }
 
-Selector SelectorOf(const LogicProgram& program, std::size_t manufacturer, std::size_t type) {
+Selector SelectorOf(const LogicDrivers& program, std::size_t manufacturer, std::size_t type) {
   if (program.selected_by == SelectedBy::kDriverAlone) return {};
   const std::uint8_t code = program.table[manufacturer].records[type].traits.DeviceCode;
   return {static_cast<std::uint8_t>(manufacturer),
@@ -56,7 +56,7 @@ Selector SelectorOf(const LogicProgram& program, std::size_t manufacturer, std::
 
 }  // namespace
 
-void DriverSet::Add(const MemoryProgram& program) {
+void DriverSet::Add(const MemoryDrivers& program) {
   for (const auto& manufacturer : program.table) {
     for (const DeviceRecord& device : manufacturer.records.first(manufacturer.TypeCount)) {
       Insert(device.traits.driver.DriverName, Describe(program, device));
@@ -71,7 +71,7 @@ void DriverSet::Add(const MemoryProgram& program) {
   }
 }
 
-void DriverSet::Add(const LogicProgram& program) {
+void DriverSet::Add(const LogicDrivers& program) {
   std::map<std::string_view, DriverDescription> own;
   for (std::size_t m = 0; m < program.table.size(); ++m) {
     for (std::size_t t = 0; t < program.table[m].TypeCount; ++t) {

@@ -18,7 +18,7 @@ enum class Cells {
   kOverwrittenUnlessErased,  // flash where the type is erasable, otherwise EEPROM
 };
 
-struct MemoryProgram {
+struct MemoryDrivers {
   DeviceTable<DeviceRecord> table;
   Dialect dialect = Dialect::kPaged;
   Cells cells = Cells::kOneWay;
@@ -31,7 +31,7 @@ enum class SelectedBy {
   kDriverAlone,  // both selector registers are 0
 };
 
-struct LogicProgram {
+struct LogicDrivers {
   DeviceTable<logic::DeviceRecord> table;
   Driver driver;  // for the types that name none
   SelectedBy selected_by = SelectedBy::kIndex;
@@ -43,8 +43,8 @@ struct LogicProgram {
 // a directory that is searched without regard to case.
 class DriverSet {
  public:
-  void Add(const MemoryProgram& program);
-  void Add(const LogicProgram& program);
+  void Add(const MemoryDrivers& program);
+  void Add(const LogicDrivers& program);
 
   [[nodiscard]] const std::map<std::string, DriverDescription>& drivers() const { return drivers_; }
 

@@ -31,7 +31,7 @@
 namespace korvane::sim {
 namespace {
 
-constexpr MemoryProgram kMemoryPrograms[] = {
+constexpr MemoryDrivers kMemoryPrograms[] = {
     {alvern::kDeviceTable},
     {memory::brusk::kDeviceTable, Dialect::kPic},
     {memory::cardow::kDeviceTable},
@@ -46,7 +46,7 @@ constexpr MemoryProgram kMemoryPrograms[] = {
     {memory::lurrow::kDeviceTable},
 };
 
-constexpr LogicProgram kLogicPrograms[] = {
+constexpr LogicDrivers kLogicPrograms[] = {
     {.table = logic::mordane::kDeviceTable,
      .selected_by = SelectedBy::kDeviceCode,
      .dialect = Dialect::kEpld},
@@ -71,8 +71,8 @@ constexpr LogicProgram kLogicPrograms[] = {
 
 std::map<std::string, std::string> FirmwareFiles() {
   DriverSet set;
-  for (const MemoryProgram& program : kMemoryPrograms) set.Add(program);
-  for (const LogicProgram& program : kLogicPrograms) set.Add(program);
+  for (const MemoryDrivers& program : kMemoryPrograms) set.Add(program);
+  for (const LogicDrivers& program : kLogicPrograms) set.Add(program);
 
   std::map<std::string, std::string> files = {{"MON.BIN", MonitorFile()}};
   for (const auto& [name, driver] : set.drivers()) files[name + ".bin"] = WriteDriverFile(driver);

@@ -26,7 +26,7 @@ TEST(FirmwareTest, RefusesTwoMeaningsForOneFileName) {
   const auto add = [](const DeviceTraits& other) {
     const DeviceRecord records[] = {{"a", 1_K, {.driver = {"rom"}}}, {"b", 2_K, other}};
     const Manufacturer<DeviceRecord> table[] = {{"maker", records}};
-    DriverSet().Add(MemoryProgram{table});
+    DriverSet().Add(MemoryDrivers{table});
   };
   EXPECT_NO_THROW(add({.driver = {"rom"}}));
   EXPECT_THROW(add({.driver = {"rom"}, .SecondPass = true}), std::runtime_error);
