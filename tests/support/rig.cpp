@@ -208,6 +208,8 @@ void Rig::Attend(QWidget& dialog) {
       dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(*path));
       static_cast<QDialog&>(dialog).accept();
     }
+  } else if (scripts_.empty() && standing_script) {
+    EXPECT_NO_THROW(standing_script(Window(dialog)));
   } else if (scripts_.empty()) {
     ADD_FAILURE() << "unexpected dialog: " << Window(dialog).Title();
   } else {

@@ -103,6 +103,7 @@ class Rig : private Speaker {
   Lines boxes;         // "CAPTION: text", or the text alone
   bool agrees = true;  // the answer to OK/Cancel and Yes/No boxes
   int beeps = 0;
+  Script standing_script;  // for a dialog that none was handed in for; else that is a failure
 
  private:
   class Watcher;
