@@ -31,15 +31,18 @@ std::vector<int> IdsIn(const QWidget& parent) {
   return ids;
 }
 
-class User {
+class User final : private ui::Respondent {
  public:
   User(Input& input, test::Rig& rig)
       : input_(input),
         rig_(rig),
         line_(input, rig.programmer),
-        host_{line_, rig.clock, rig.host.desktop, rig.host.speaker, rig.host.places} {}
+        host_{line_, rig.clock, rig.host.desktop, rig.host.speaker, rig.host.places} {
+    host_.desktop.set_respondent(this);
+  }
 
-  ~User() {
+  ~User() override {
+    host_.desktop.set_respondent(nullptr);
     rig_.shell.reset();
     rig_.standing_script = nullptr;
   }
@@ -54,13 +57,21 @@ class User {
 
     rig_.standing_script = [this](Window box) { WorkDialog(box); };
     for (int commands = 0; commands < 16 && input_.has_more(); ++commands) {
-      rig_.boxes.clear();  // within a command, one box may stand for several failures
-      rig_.AnswerFileDialog(rig_.MakeFile("data", kFile));
+      was_told_ = false;  // within a command, one box may stand for several failures
       Do([this] { GiveCommand(); });
     }
   }
 
  private:
+  bool Ask(const ui::Message& /*message*/, ui::Choice /*choice*/) override {
+    was_told_ = true;
+    return true;
+  }
+
+  std::optional<Path> ChooseFile(const ui::FileRequest& /*request*/) override {
+    return rig_.MakeFile("data", kFile);
+  }
+
   // Jobs nest: a command opens a dialog, and there each click is one.
   void Do(const std::function<void()>& job) {
     CheckLastJob();
@@ -72,7 +83,7 @@ class User {
     SCOPED_TRACE(story_);
     const Mishaps& mishaps = line_.mishaps();
     EXPECT_FALSE(mishaps.pass_after_failure);
-    if (rig_.boxes.empty()) {
+    if (!was_told_) {
       EXPECT_EQ(mishaps.unanswered.find_first_of("DXHLl"), std::string::npos) << mishaps.unanswered;
     }
     line_.BeginJob();
@@ -124,6 +135,7 @@ class User {
   test::Rig& rig_;
   UnrulyLine line_;
   Host host_;
+  bool was_told_ = false;
   std::string story_;  // for the report of a failure
 };
 
