@@ -175,6 +175,8 @@ bool SerialPort::Drain() {
 std::optional<std::uint8_t> SerialPort::Receive(Duration timeout) {
   Duration give_up_at = std::max(wire_free_at_, clock_.Now()) + timeout;
   std::size_t before = SIZE_MAX;
+  // Left to itself, Qt asks for room first. What finds none here stays in its queue.
+  if (port_->isOpen() && port_->bytesToWrite() > 0) port_->flush();
 
   while (port_->isOpen()) {
     // Time is up only when the port was looked at afterwards: a repaint may take any time.
