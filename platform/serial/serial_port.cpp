@@ -125,7 +125,9 @@ bool SerialPort::Open(int port) {
 }
 
 void SerialPort::SetBaudRate(std::uint32_t rate) {
-  if (Drain()) clock_.Sleep(kAdapterLag);
+  const bool drained = Drain();
+  if (rate == rate_) return;
+  if (drained) clock_.Sleep(kAdapterLag);
   rate_ = rate;
   port_->setBaudRate(static_cast<qint32>(rate));
 }
