@@ -43,7 +43,8 @@ void EncryptBox::Open() {
     ENCRYPTWNDPROC(*box_);
   }
   if (!box_->is_open()) {
-    FetchEncryptionTable(shell_, table_);
+    // A table that did not reach the programmer is still only here.
+    if (!unsent_) FetchEncryptionTable(shell_, table_);
     ShowRows();
   }
   box_->Show();
@@ -51,6 +52,7 @@ void EncryptBox::Open() {
 
 void EncryptBox::ApplySelectedDevice() {
   ClearEncryptionTable(shell_, table_);
+  unsent_ = false;
   if (box_ == nullptr || !box_->is_open()) return;
   if (!HasEncryption(shell_.device())) return box_->End();
   ShowRows();
@@ -65,7 +67,7 @@ void EncryptBox::ENCRYPTWNDPROC(ui::Dialog& box) {
   box.OnCommand(kProgramTable, [this] { ProgramEncryptionTable(shell_, table_); });
   for (const int id : {ui::kOk, ui::kCancel}) {
     box.OnCommand(id, [this] {
-      SendEncryptionTable(shell_, table_);
+      unsent_ = !SendEncryptionTable(shell_, table_);
       box_->End();
     });
   }

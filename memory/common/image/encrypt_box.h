@@ -13,7 +13,7 @@ class EncryptBox {
   explicit EncryptBox(MemoryShell& shell) : shell_(shell) {}
 
   // Shows the table that the programmer holds; closing sends it back. A dialog that is open already
-  // only comes to the front.
+  // only comes to the front, and a table that could not be sent is shown again as it was.
   void Open();
 
   // Clears the table. An open dialog shows the new type's, or goes if that has none.
@@ -26,6 +26,7 @@ class EncryptBox {
   MemoryShell& shell_;
   EncryptionTable table_{};
   std::unique_ptr<ui::Dialog> box_;
+  bool unsent_ = false;  // the last close could not send the table
 };
 
 }  // namespace korvane::memory::image

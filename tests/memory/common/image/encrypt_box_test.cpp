@@ -9,7 +9,9 @@ namespace korvane::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr Driver kDriver{"test"};
@@ -85,11 +87,31 @@ TEST_F(EncryptBox, ProgramsTheTableThatItShowsAndReportsFailures) {
 
   rig.programmer.set_adapter_code(2);
   box.Click(kProgramTable);
-  rig.line.faults.silence_after_bytes = 0;
   box.Click(ui::kOk);
-  Open();
-  EXPECT_THAT(rig.boxes, ElementsAre(StartsWith("Encryption: PACK Error !"), "UPLOAD: ERROR",
-                                     "DOWNLOAD: ERROR"));
+  rig.line.faults.silence_after_bytes = 0;
+  Open().Click(ui::kOk);
+  EXPECT_THAT(rig.boxes, ElementsAre(StartsWith("Encryption: PACK Error !"), "DOWNLOAD: ERROR",
+                                     "UPLOAD: ERROR"));
+}
+
+TEST_F(EncryptBox, KeepsATableThatCouldNotBeSent) {
+  LoadTable(Open(), "KEY");
+  rig.line.faults.silence_after_bytes = 0;
+  Open().Click(ui::kOk);
+  EXPECT_THAT(rig.TakeBoxes(), ElementsAre("UPLOAD: ERROR"));
+
+  rig.line.LiftFaults();
+  rig.Forget();
+  const Window box = Open();
+  EXPECT_THAT(box.Area(1210), ElementsAre(StartsWith("4B 45 59 FF")));
+  EXPECT_THAT(rig.TakeSent(), Not(HasSubstr("ATX")));
+  box.Click(ui::kOk);
+  EXPECT_EQ(Slice(rig.programmer.encryption_table(), 0, 35),
+            ToBytes("KEY" + std::string(29, '\xFF') + "KEY"));
+
+  Open().Click(ui::kOk);
+  EXPECT_THAT(rig.TakeSent(), HasSubstr("ATX"));
+  EXPECT_THAT(rig.boxes, IsEmpty());
 }
 
 TEST_F(EncryptBox, GivesUpOnTheTableSoonAndOnItsProgrammingAfter511Ticks) {
