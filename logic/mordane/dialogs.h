@@ -24,6 +24,7 @@ inline FailureReport ExplainAutoVerify(const StepFailure& failure) {
 }
 
 inline constexpr std::string_view kPosition = "%04lX   ";
+inline constexpr std::string_view kBlankPosition = "%04lX    ";  // a blank more than the others
 
 inline constexpr LogicStep kReadAlone{.run = ReadDevice,
                                       .running = "Reading now...",
@@ -36,7 +37,7 @@ inline constexpr LogicStep kBlankAlone{.run = BlankCheckDevice,
                                        .running = "Blank checking now...",
                                        .ok = "Blank ok !                         ",
                                        .failed = "Blank error !                      ",
-                                       .counter_failed = kPosition};
+                                       .counter_failed = kBlankPosition};
 inline constexpr LogicDialog BLANKBOX = SingleStepDialog("Blank check", kBlankAlone, ExplainStatus);
 
 inline constexpr LogicStep kVerifyAlone{.run = VerifyDevice,
