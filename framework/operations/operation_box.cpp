@@ -93,9 +93,10 @@ void OperationBox::ShowSuccess(std::string_view text, std::string_view counter) 
 }
 
 void OperationBox::ShowFailure(const FailureReport& report) {
+  ShowCounter(report.counter, kDarkRed);
+  if (report.leaves_running_text) return;
   const bool below = style_.results != Results::kOnOneLine && !report.replaces_running_text;
   ShowResult(report.message, below, style_.ink == Ink::kTealEvenOnFailure ? kTeal : kDarkRed);
-  ShowCounter(report.counter, kDarkRed);
 }
 
 ui::Colour OperationBox::MessageColour() const { return style_.ink == Ink::kNavy ? kNavy : kTeal; }

@@ -30,6 +30,7 @@ struct FailureReport {
   std::string message;
   std::string counter;
   bool replaces_running_text = false;  // where the dialog would put the message below it
+  bool leaves_running_text = false;    // the message goes unshown, and the line stays
   bool warns_first = false;            // a single beep before the error signal
 };
 

@@ -10,10 +10,16 @@ namespace korvane::memory::kestin {
 inline constexpr std::string_view kAlreadySecured = "Security is already blown !";
 inline constexpr std::string_view kWrongId = "IDcode Error !     ";
 
-// Statuses without a text of their own are failures like any other.
+// A status with a text of its own shows it in the counter line and leaves the running text as it
+// is. The other statuses are failures like any other.
 inline FailureReport ShowOperationStatus(Status status, FailureReport report) {
-  if (status == Status{protocol::kEpldSecured}) report.counter = kAlreadySecured;
-  if (status == Status{protocol::kEpldWrongId}) report.counter = kWrongId;
+  std::string_view text;
+  if (status == Status{protocol::kEpldSecured}) text = kAlreadySecured;
+  if (status == Status{protocol::kEpldWrongId}) text = kWrongId;
+  if (!text.empty()) {
+    report.counter = text;
+    report.leaves_running_text = true;
+  }
   return report;
 }
 

@@ -21,14 +21,14 @@ TEST(Kestin, TellsEachStatusAndNeverPassesOne) {
     std::string_view counter;
   } cases[] = {
       {kProgram, 1, {"Program fail"}, ""},
-      {kProgram, 2, {"Program fail"}, kBlown},
+      {kProgram, 2, {"Programming now..."}, kBlown},  // and no Verify
       {kProgram, 3, {"Program fail"}, ""},
-      {kRead, 2, {"Read Error!"}, kBlown},
+      {kRead, 2, {"Reading now..."}, kBlown},
       {kRead, 9, {"Read Error!"}, "000000"},
       {kBlank, 1, {"Blank check Error !"}, "Error at 1234 !"},
-      {kBlank, 4, {"Blank check Error !"}, "IDcode Error !"},
+      {kBlank, 4, {"Blanking check now..."}, "IDcode Error !"},
       {kVerify, 0xFF, {"Verify Error !"}, "Error at 1234 !"},
-      {kSecurity, 2, {"Secure fail!"}, kBlown},
+      {kSecurity, 2, {"Secure now..."}, kBlown},
       {kAuto, 4, {"Blanking check...", "Error at 001234!"}, ""},
   };
   Rig rig;
