@@ -21,6 +21,10 @@ FailureReport ExplainResult(const StepFailure& failure) {
   return Report(failure, "RS232  error ! ", "Idcode error ! ");
 }
 
+FailureReport ExplainReadResult(const StepFailure& failure) {
+  return Report(failure, "RS232  error !", "Idcode error !");
+}
+
 FailureReport ExplainFirstAutoResult(const StepFailure& failure) {
   return Report(failure, "RS232 error ", "Idcode error");
 }

@@ -12,6 +12,7 @@ using LogicStep = Step<LogicJob>;
 using LogicDialog = OperationDialog<LogicJob>;
 
 FailureReport ExplainResult(const StepFailure& failure);
+FailureReport ExplainReadResult(const StepFailure& failure);       // without the trailing blank
 FailureReport ExplainFirstAutoResult(const StepFailure& failure);  // it has words of its own
 
 inline constexpr StepBox kBlankBox{1056, "Blank"};
@@ -33,13 +34,16 @@ constexpr LogicDialog SingleStepDialog(std::string_view caption, const LogicStep
           .explain = explain};
 }
 
+// The number of a failing fuse; the dialogs with check boxes pad it with one blank less.
 inline constexpr std::string_view kFuseNumber = "%05ld    ";
+inline constexpr std::string_view kStepFuseNumber = "%05ld   ";
 
 inline constexpr LogicStep kReadAlone{.run = ReadDevice,
                                       .running = "Reading now...",
                                       .ok = "Read ok !         ",
                                       .failed = "Read error        "};
-inline constexpr LogicDialog READBOX = SingleStepDialog("Read Device", kReadAlone);
+inline constexpr LogicDialog READBOX =
+    SingleStepDialog("Read Device", kReadAlone, ExplainReadResult);
 
 inline constexpr LogicStep kBlankAlone{.run = BlankCheckDevice,
                                        .running = "Blank checking now...",
@@ -90,7 +94,7 @@ inline constexpr LogicStep kEraseStep{.box = kEraseBox,
                                       .running = "Erasing now...",
                                       .ok = "Erase ok !",
                                       .failed = "Erase error !",
-                                      .counter_failed = kFuseNumber,
+                                      .counter_failed = kStepFuseNumber,
                                       .explain = ExplainFirstAutoResult};
 
 inline constexpr LogicStep kBlankStep{.box = kBlankBox,
@@ -98,7 +102,7 @@ inline constexpr LogicStep kBlankStep{.box = kBlankBox,
                                       .running = "Blank check now...",
                                       .ok = "Blank ok !",
                                       .failed = "Blank check error !",
-                                      .counter_failed = kFuseNumber,
+                                      .counter_failed = kStepFuseNumber,
                                       .explain = ExplainFirstAutoResult};
 
 inline constexpr LogicStep kProgramStep{.box = kProgramBox,
@@ -106,14 +110,14 @@ inline constexpr LogicStep kProgramStep{.box = kProgramBox,
                                         .running = "Programming now...",
                                         .ok = "Program ok !",
                                         .failed = "Program error !",
-                                        .counter_failed = kFuseNumber};
+                                        .counter_failed = kStepFuseNumber};
 
 inline constexpr LogicStep kVerifyStep{.box = kVerifyBox,
                                        .run = VerifyDevice,
                                        .running = "Verifying now...",
                                        .ok = "Verify ok !",
                                        .failed = "Verify error !",
-                                       .counter_failed = kFuseNumber};
+                                       .counter_failed = kStepFuseNumber};
 
 inline constexpr LogicStep kSecurityStep{.box = kSecurityBox,
                                          .run = SecureDevice,
@@ -121,7 +125,7 @@ inline constexpr LogicStep kSecurityStep{.box = kSecurityBox,
                                          .running = "Security now...",
                                          .ok = "Security ok !",
                                          .failed = "Security error !",
-                                         .counter_failed = kFuseNumber};
+                                         .counter_failed = kStepFuseNumber};
 
 inline constexpr LogicStep kProgramSteps[] = {kProgramStep, kVerifyStep};
 inline constexpr LogicDialog PROGRAMBOX =
