@@ -199,6 +199,30 @@ TEST(Nessel, WorksOfflineAndHasItsOwnWordsForAFailedTransfer) {
   EXPECT_EQ(SaveFuses(rig).fuses, fuses.substr(0, 1928));
 }
 
+TEST(PldPrograms, LoadNothingFromAJedecFileThatCannotBeOpened) {
+  struct Case {
+    const LogicProgram& program;
+    testing::Matcher<std::string> box;
+  };
+  // The file dialog takes it, as it exists; not even root can open it for reading.
+  const Path unreadable = "/proc/sys/vm/drop_caches";
+  for (const Case& c : {Case{nessel::kDefinition, "File not found !"},
+                        {orrin::kDefinition, HasSubstr(" opening " + unreadable.string())}}) {
+    Rig rig;
+    rig.Start(c.program);
+    LoadFuses(rig, RandomFuses(1842));
+    const std::string title = rig.main_window().Title();
+    const std::string checksum = ShownChecksum(rig);
+    rig.Forget();
+
+    rig.RunFileCommand(kLoad, unreadable);
+    EXPECT_THAT(rig.boxes, ElementsAre(c.box));
+    EXPECT_EQ(rig.TakeSent(), "");
+    EXPECT_EQ(rig.main_window().Title(), title);
+    EXPECT_EQ(ShownChecksum(rig), checksum);
+  }
+}
+
 TEST(Calmet, ReadsTheBufferAndThenLoadsTheDevicesOwnDriver) {
   Rig rig;
   rig.Start(calmet::kDefinition, "ICT", "PA7024");
