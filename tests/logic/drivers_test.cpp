@@ -122,9 +122,14 @@ TEST(PldPrograms, ShowOnlyADriverVersionThatMakesSense) {
                         {calmet::kDefinition, "PA7024 Driver File Version V 3.00"}}) {
     Rig rig;
     rig.Start(c.program);
+    // A good status reads no register, and the version is the value that the last one left.
+    rig.programmer.ForceOutcome(0, 0x320);
+    EXPECT_THAT(AboutDriver(rig), EndsWith(c.otherwise));
     rig.programmer.ForceOutcome(3, 0x310);
     EXPECT_THAT(AboutDriver(rig), EndsWith(" Driver File Version V 3.10"));
     EXPECT_EQ(rig.programmer.registers()[0x7D], 16);
+    rig.programmer.ForceOutcome(0, 0x320);
+    EXPECT_THAT(AboutDriver(rig), EndsWith(" 3.10"));
     for (const int version : {0x300, 0x400}) {
       rig.programmer.ForceOutcome(3, version);
       EXPECT_THAT(AboutDriver(rig), EndsWith(c.otherwise));
