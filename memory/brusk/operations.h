@@ -73,15 +73,20 @@ constexpr MemoryDialog StepsDialog(std::string_view caption, std::span<const Mem
 inline constexpr MemoryStep kPicProgramSteps[] = {
     Running(kEpromProgramStep, AtVdd<ProgramDevice, kProgramLevels>),
     kVerifyMinStep,
-    kVerifyMaxStep,
+    WithOkText(kVerifyMaxStep, "Verify OK !             "),
 };
 inline constexpr MemoryDialog PROGRAMBOX =
     StepsDialog("Programming Device", kPicProgramSteps, &StepMasks::ProgramStepMask);
 
 inline constexpr MemoryStep kPicVerifySteps[] = {
-    WithOkText(WithRunningText(kVerifyMinStep, "Verifying now (VDDmin)...  "),
-               "Verify OK!                        "),
-    WithRunningText(kVerifyMaxStep, "Verifying now (VDDmax)..."),
+    Vary(kVerifyMinStep,
+         [](MemoryStep& step) {
+           step.running = "Verifying now (VDDmin)...  ";
+           step.ok = "Verify OK!                        ";
+           step.failed = "Error at %06X!    ";
+         }),
+    WithOkText(WithRunningText(kVerifyMaxStep, "Verifying now (VDDmax)..."),
+               "Verify OK !                       "),
 };
 inline constexpr MemoryDialog VERIFYBOX =
     StepsDialog("Verify Device", kPicVerifySteps, &StepMasks::VerifyStepMask);
@@ -91,7 +96,7 @@ inline constexpr MemoryStep kPicBlankAlone =
 inline constexpr MemoryDialog BLANKBOX = CounterDialog("Blank check Device", kPicBlankAlone);
 
 inline constexpr std::string_view kProtecting = "Protecting now ...";
-inline constexpr MemoryStep kProtectAlone = WithRunningText(kSecurityAlone, kProtecting);
+inline constexpr MemoryStep kProtectAlone = WithRunningText(kShortSecurityAlone, kProtecting);
 inline constexpr MemoryDialog SECURITYBOX = MessageDialog("Protect", kProtectAlone);
 
 inline constexpr MemoryStep kAutoSteps[] = {

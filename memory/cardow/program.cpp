@@ -50,11 +50,15 @@ constexpr MemoryDialog LOCKBITBOX = Vary(korvane::LOCKBITBOX, [](MemoryDialog& d
   dialog.opening = Opening::kIdleAndArm;
 });
 
+constexpr MemoryDialog SECURITYBOX = MessageDialog("Security", kShortSecurityAlone);
+constexpr MemoryStep kEraseNow = WithOkText(kEraseNowAlone, "OK !                    ");
+constexpr MemoryDialog ERASEBOX = WithSteps(korvane::ERASEBOX, {&kEraseNow, 1});
+
 constexpr MemoryCommand kOwnCommands[] = {
     {kAuto, Operation<AUTOBOX>},
     {kSecurity, Operation<SECURITYBOX>, HasSecurity},
     {kLockBits, Operation<LOCKBITBOX>, HasLockBit<1>},
-    {kErase, Operation<kEraseNowDialog>, IsErasable},
+    {kErase, Operation<ERASEBOX>, IsErasable},
 };
 constexpr auto kCommands = Plus(kPageCommands, kOwnCommands);
 

@@ -41,6 +41,12 @@ inline constexpr MemoryStep kEpromAutoSteps[] = {WithLabel(kEpromBlankStep, "Bla
                                                  kEpromProgramStep, kVerifyStep};
 inline constexpr MemoryDialog kEpromAutoDialog = EpromAutoDialog("AUTO (B/P/V)", kEpromAutoSteps);
 
+// The Security dialog of the programs after Alvern, whose results are shorter.
+inline constexpr MemoryStep kShortSecurityAlone = Vary(kSecurityAlone, [](MemoryStep& step) {
+  step.ok = "OK !                ";
+  step.failed = "ERROR !             ";
+});
+
 inline constexpr MemoryStep kEraseNowAlone = WithRunningText(kEraseAlone, "Erase now...");
 inline constexpr MemoryDialog kEraseNowDialog = WithSteps(ERASEBOX, {&kEraseNowAlone, 1});
 
