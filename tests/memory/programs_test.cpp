@@ -343,13 +343,51 @@ TEST(Lurrow, ShowsAFailureAboveFfffInFull) {
   }
 }
 
-TEST(Lurrow, WarnsOfAPartThatIsLargerThanTheProgrammersMemory) {
-  Rig rig(sim::Memory::k128K);
-  Start(rig, kMegabit);
-  rig.ChooseDevice("AMD", "Am27C040");
-  EXPECT_THAT(rig.boxes, ElementsAre("Programmer Status: Pelmix-96 memory size not enough"));
-  EXPECT_THAT(rig.TakeSent(), HasSubstr(Mapping(0, 0, {0x00, 0x00, 0x08})));
-  EXPECT_EQ(rig.main_window().Text(1075), "07FFFF");
+TEST(MemoryPrograms, WarnOfAPartThatIsLargerThanTheProgrammersMemory) {
+  const struct {
+    Part fitting;
+    Part large;
+  } cases[] = {
+      {kMegabit, {lurrow::kDefinition, "AMD", "Am27C040"}},
+      {kFlash, {delmor::kDefinition, "ATMEL", "AT28C040 "}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.large.type);
+    Rig rig(sim::Memory::k128K);
+    Start(rig, test.fitting);
+    rig.ChooseDevice(test.large.manufacturer, test.large.type);
+    EXPECT_THAT(rig.boxes, ElementsAre("Programmer Status: Pelmix-96 memory size not enough"));
+    EXPECT_THAT(rig.TakeSent(), HasSubstr(Mapping(0, 0, {0x00, 0x00, 0x08})));
+    EXPECT_EQ(rig.main_window().Text(1075), "07FFFF");
+  }
+}
+
+// Types that share a key share the driver that the programmer holds, whatever the file's name.
+TEST(MemoryPrograms, DownloadADriverOnlyForAnotherKey) {
+  const struct {
+    Part from;
+    std::string_view manufacturer;
+    std::string_view type;
+    bool downloads;
+  } cases[] = {
+      {kPic, "MICROCHIP", "PIC16C54", false},
+      {kPic, "MICROCHIP", "PIC16C54-RC", true},
+      {kMcs48, "8748-series", "8749AH", false},
+      {{cardow::kDefinition, "8748-series", "8741AH"}, "8748-series", "8748AH", false},
+      {{cardow::kDefinition, "8748-series", "8742H"}, "8748-series", "8742", true},
+      {{delmor::kDefinition, "ATMEL", "AT28C010 "}, "ATMEL", "AT28MC020", false},
+      {{delmor::kDefinition, "ATMEL", "AT28C020 "}, "ATMEL", "AT28C040 ", true},
+      {{delmor::kDefinition, "AMD", "AM28F256A"}, "INTEL", "A28F512A", false},
+      {{delmor::kDefinition, "AMD", "AM28F256A"}, "INTEL", "A28F512", true},
+      {{delmor::kDefinition, "FUJITSU", "28F010"}, "CATALYST", "CAT28F010I  ", false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.from.type << " to " << test.type);
+    Rig rig;
+    Start(rig, test.from);
+    rig.ChooseDevice(test.manufacturer, test.type);
+    EXPECT_EQ(rig.TakeSent().find(Frame('L')) != std::string::npos, test.downloads);
+  }
 }
 
 }  // namespace
