@@ -104,5 +104,17 @@ inline constexpr Manufacturer<DeviceRecord> kDeviceTable[] = {
 // clang-format on
 static_assert(CountTypes(kDeviceTable) == 23);
 static_assert(std::size(kMicrochip) == 53);
+// The keys count up from 1, and the supply ranges are those that the level codes are given for.
+static_assert([] {
+  int key = 0;
+  for (const DeviceRecord& device : kMicrochip) {
+    const DeviceTraits& traits = device.traits;
+    if (traits.driver.DriverId != ++key || traits.VddClass < kRcSupply ||
+        traits.VddClass > kLpSupply) {
+      return false;
+    }
+  }
+  return true;
+}());
 
 }  // namespace korvane::memory::brusk
