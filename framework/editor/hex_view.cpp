@@ -160,6 +160,9 @@ void HexView::ScrollColumns(ui::Scroll action, int thumb) {
     if (manner_.thumb_avoids_separators && IsSeparator(grid.EditorFirstColumn)) {
       --grid.EditorFirstColumn;
     }
+    // Where the view may begin on a separator, the caret goes on to the digit after it: a digit
+    // typed there would change the byte before it.
+    LeaveSeparator();
     return;
   }
   const int steps = SidewaysSteps(action, manner_.pages_sideways);

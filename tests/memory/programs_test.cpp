@@ -261,6 +261,35 @@ TEST(MemoryPrograms, OpenTheirOwnDialogsByKey) {
   }
 }
 
+// Their editor steps back once, pages nothing sideways, lets its thumb stop on the blank between
+// two bytes, and opens again at the first column.
+TEST(MemoryPrograms, EditWithTheirOwnSidewaysRules) {
+  for (const Part& part : {kPic, kMcs48, kFlash, kEeprom, kTms77, kProm, kEprom, kEpld, kMegabit}) {
+    SCOPED_TRACE(part.type);
+    Rig rig;
+    Start(rig, part);
+    rig.main_window().Click(kEdit);
+    const Window editor = Rig::Popup("Editor");
+    const auto heading = [&] { return editor.Cells().at(0).substr(8, 9); };
+    editor.ResizeToCells({8 + 20, 11});
+
+    editor.Scroll(ui::Axis::kHorizontal, ui::Scroll::kThumb, 11);
+    EXPECT_EQ(heading(), "  4  5  6");
+    EXPECT_EQ(editor.Caret(), (ui::Cell{9, 1})) << "on the high digit of byte 4";
+    editor.Scroll(ui::Axis::kHorizontal, ui::Scroll::kPageForward);
+    editor.Press("Right");
+    editor.Press("Backspace");
+    EXPECT_EQ(heading(), "  4  5  6");
+    EXPECT_EQ(editor.Caret(), (ui::Cell{9, 1}));
+
+    editor.Press("Esc");
+    rig.main_window().Click(kEdit);
+    EXPECT_EQ(heading(), " 0  1  2 ");
+    EXPECT_EQ(editor.Caret(), (ui::Cell{9, 1})) << "on the low digit of byte 0";
+    EXPECT_THAT(rig.boxes, IsEmpty());
+  }
+}
+
 // A step that was grey in one run comes back unticked in Farrin, and ticked in Delmor and Hestor.
 TEST(MemoryPrograms, RememberAGreyAutoStepEachInItsOwnWay) {
   const struct {

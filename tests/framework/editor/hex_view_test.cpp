@@ -128,8 +128,14 @@ void DoAnything(HexView& view, std::mt19937& random) {
 }
 
 TEST(HexView, TheCaretIsAlwaysOnAByteInAWindowOfAnySize) {
-  for (const bool characters : {true, false}) {
-    HexView view({.shows_characters = characters});
+  const HexManner kManners[] = {
+      {},
+      {.shows_characters = false},
+      {.backspace_steps = 1, .pages_sideways = false, .thumb_avoids_separators = false},
+  };
+  for (const HexManner& manner : kManners) {
+    const bool characters = manner.shows_characters;
+    HexView view(manner);
     view.SetRowCount(8);
     std::mt19937 random(1);
     for (int step = 0; step < 100'000; ++step) {
