@@ -112,6 +112,15 @@ TEST_F(AlvernSave, WritesTheRangeUnderTheNameThatWasTyped) {
   EXPECT_EQ(ToBytes(ReadFile(Here("größe/zwölf.bin"))), Slice(data, 0xDFF, 513));
   EXPECT_FALSE(FileExists(Here("größe/first.bin")));
   EXPECT_EQ(rig.main_window().Title(), kFirstTitle);
+
+  // A name with a wildcard gives way to the path of the last save.
+  rig.AnswerFileDialog(Here("second.bin"));
+  rig.Open(kSave, [&](Window box) {
+    box.Enter(1146, "?.bin");
+    box.Click(ui::kOk);
+    EXPECT_THAT(rig.TakeBoxes(), ElementsAre("Wildcards not allowed."));
+    EXPECT_EQ(box.Text(1146), Here("größe/zwölf.bin").string());
+  });
 }
 
 TEST_F(AlvernSave, StaysOpenForCorrection) {
