@@ -16,7 +16,7 @@ constexpr int kConfig = 1063;
 constexpr auto kOperationMenu = Plus(
     kPageMenuItems, {{"&Config", kConfig}, {"pr&Otect", kSecurity}, ui::kSeparator, kAutoMenuItem});
 constexpr auto kButtons =
-    Plus(kEpromButtons, {{kConfig, "&Config", 0, 4}, {kSecurity, "pr&Otect", 1, 4}});
+    Plus(kEpromButtons, {{kConfig, "&Config", 0, 4}, {kSecurity, "&pr&Otect", 1, 4}});
 constexpr ui::Accelerator BruskACC[] = {
     {'A', kAuto},     {'B', kBlank},  {'P', kProgram}, {'R', kRead},
     {'O', kSecurity}, {'V', kVerify}, {'C', kConfig},

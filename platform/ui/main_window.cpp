@@ -84,12 +84,12 @@ class MainWindow::Window final : public QWidget {
     std::ranges::sort(places, {}, [](const ButtonPlace& p) { return std::pair(p.row, p.column); });
 
     for (const ButtonPlace& place : places) {
-      auto* button = new QPushButton(ToQString(place.text), this);
+      auto* button = new QPushButton(MnemonicText(place.text), this);
       button->setObjectName(NameOf(place.id));
       button->setAutoDefault(true);  // Enter presses the one that has the focus
       button->setMinimumSize(button->sizeHint().expandedTo(kButtonSize));
       const auto takes_its_letter = [button](const Menu& menu) {
-        return QKeySequence::mnemonic(ToQString(menu.text)) == button->shortcut();
+        return QKeySequence::mnemonic(MnemonicText(menu.text)) == button->shortcut();
       };
       if (std::ranges::any_of(layout.menus, takes_its_letter)) button->setShortcut({});
       connect(button, &QPushButton::clicked, [this, id = place.id] { Send(id); });

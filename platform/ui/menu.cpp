@@ -17,15 +17,15 @@ void FillMenuBar(QMenuBar& bar, std::span<const Menu> menus,
   };
   for (const Menu& menu : menus) {
     if (menu.items.empty()) {
-      bind(bar.addAction(ToQString(menu.text)), menu.id);
+      bind(bar.addAction(MnemonicText(menu.text)), menu.id);
       continue;
     }
-    QMenu* popup = bar.addMenu(ToQString(menu.text));
+    QMenu* popup = bar.addMenu(MnemonicText(menu.text));
     for (const MenuItem& item : menu.items) {
       if (item.text.empty()) {
         popup->addSeparator();
       } else {
-        bind(popup->addAction(ToQString(item.text)), item.id);
+        bind(popup->addAction(MnemonicText(item.text)), item.id);
       }
     }
   }

@@ -17,6 +17,26 @@ inline QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), std::ssize(text));
 }
 
+// A text such as "&pr&Otect" marks more than one letter. The last mark names the mnemonic and the
+// earlier ones are dropped; "&&" stays a plain '&'.
+inline QString MnemonicText(std::string_view text) {
+  const QString marked = ToQString(text);
+  qsizetype last = -1;
+  for (qsizetype i = 0; i + 1 < marked.size(); ++i) {
+    if (marked[i] != '&') continue;
+    if (marked[i + 1] != '&') last = i;
+    ++i;
+  }
+  QString shown;
+  for (qsizetype i = 0; i < marked.size(); ++i) {
+    const bool doubled = marked[i] == '&' && i + 1 < marked.size() && marked[i + 1] == '&';
+    if (marked[i] == '&' && !doubled && i != last) continue;
+    shown += marked[i];
+    if (doubled) shown += marked[++i];
+  }
+  return shown;
+}
+
 inline QFont FixedFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setStyleHint(QFont::Monospace);

@@ -90,6 +90,15 @@ TEST_F(Brusk, ProtectGoesByTheLowestBitOfItsReply) {
   EXPECT_THAT(rig_.Run(kSecurity), ElementsAre("ERROR !"));
 }
 
+// The protect button's text marks two letters. Only the last one counts, and as the menu bar has
+// Alt+O, the button has no Alt+letter: Alt+P stays Program's alone.
+TEST_F(Brusk, ProtectButtonKeepsOnlyTheLastOfItsMarks) {
+  const Window main = rig_.main_window();
+  EXPECT_EQ(main.Text(kSecurity), "pr&Otect");
+  EXPECT_EQ(main.Shortcut(kSecurity), "");
+  EXPECT_EQ(main.Shortcut(kProgram), "Alt+P");
+}
+
 TEST_F(Brusk, ShowsAndBurnsWhatTheAssemblerAsksFor) {
   const Path source = rig_.MakeFile("blink.asm", R"(
         processor 16c54

@@ -118,6 +118,10 @@ std::string Window::Text(int id) const {
   return Find<QWidget>(widget_, id).property("text").toString().toStdString();
 }
 
+std::string Window::Shortcut(int id) const {
+  return Find<QAbstractButton>(widget_, id).shortcut().toString().toStdString();
+}
+
 bool Window::IsField(int id) const { return Look<QLineEdit>(widget_, id) != nullptr; }
 
 void Window::Enter(int id, std::string_view text) const {

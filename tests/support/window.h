@@ -39,6 +39,8 @@ class Window {
   // A label, a field or a button.
   [[nodiscard]] std::string Text(int id) const;
   [[nodiscard]] bool IsField(int id) const;
+  // A button's Alt+letter, as "Alt+P"; empty when it has none.
+  [[nodiscard]] std::string Shortcut(int id) const;
   // Replaces a field's text by typing.
   void Enter(int id, std::string_view text) const;
 
