@@ -73,6 +73,17 @@ TEST(AlvernStartUp, TakesTheSettingsAndExitWritesThemBack) {
   EXPECT_EQ(Settings(rig), "3\r\n5\r\n6\r\n2\r\n");
 }
 
+TEST(AlvernStartUp, WithNoPortAtAllKeepsTheSavedOne) {
+  Rig rig;
+  rig.line.ports = {};
+  rig.MakeFile("ALVERN.DAT", "2\r\n0\r\n0\r\n1\r\n");
+  rig.Start(alvern::kDefinition);
+  EXPECT_EQ(rig.boxes.at(0), kNotIdentified);
+  EXPECT_EQ(DeviceBox(rig), "AMD 8751H NONE COM3 57600");
+  rig.main_window().Click(kExit);
+  EXPECT_EQ(Settings(rig), "2\r\n0\r\n0\r\n1\r\n");
+}
+
 TEST(AlvernStartUp, CancelWithoutAProgrammerQuitsAndStillWritesTheSettings) {
   Rig rig;
   rig.line.faults.silence_after_bytes = 0;
