@@ -56,6 +56,9 @@ bool CheckSocketAdapter(LinkState& link) {
   const auto code = ReceiveLinkByte(link, kAdapterTicks);
   if (code == protocol::SocketAdapterCode) return true;
   link.LastErrorCode = code ? LinkError::kWrongAdapter : LinkError::kNoAdapterReply;
+  if (code && link.dialect.adapter_code_in_error_address) {
+    link.ErrorAddress = (link.ErrorAddress & 0xFFFF0000) | (0x100 | *code);
+  }
   return false;
 }
 

@@ -44,6 +44,8 @@ constexpr std::uint32_t DeviceSpan(const BufferMapping& mapping) {
 struct LinkDialect {
   bool identifies_after_failed_detection = false;
   bool clears_signal_register = false;  // before the pass and idle signals
+  // A wrong socket adapter leaves its code, plus 100h, in the low half of ErrorAddress.
+  bool adapter_code_in_error_address = true;
   int checksum_ticks = 1000;
   std::uint32_t encryption_byte_polls = 0xFFFFFF;
 };

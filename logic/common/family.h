@@ -79,7 +79,7 @@ constexpr LogicProgram Define(const Sister& sister) {
                 .accelerators = TessorACC,
                 .filters = kJedecFilters,
                 .settings = {.searched_for = false, .named_after_module = false},
-                .link = {.clears_signal_register = true},
+                .link = {.clears_signal_register = true, .adapter_code_in_error_address = false},
                 .firmware = {.monitor_failed = "    ERROR !",
                              .driver_missing = "Driver file not found !",
                              .driver_missing_icon = ui::Icon::kQuestion,

@@ -60,9 +60,17 @@ TEST_F(FrameTest, TellsAWrongAdapterFromASilentOne) {
   EXPECT_TRUE(CheckSocketAdapter(link));
   EXPECT_EQ(TakeSent(), "ATB");
 
+  // The wrong code stands in the low half of the failing address, except in the logic programs.
   programmer.set_adapter_code(2);
+  link.ErrorAddress = 0x12345678;
   EXPECT_FALSE(CheckSocketAdapter(link));
   EXPECT_EQ(link.LastErrorCode, LinkError::kWrongAdapter);
+  EXPECT_EQ(link.ErrorAddress, 0x12340102U);
+
+  link.dialect.adapter_code_in_error_address = false;
+  link.ErrorAddress = 0x5678;
+  EXPECT_FALSE(CheckSocketAdapter(link));
+  EXPECT_EQ(link.ErrorAddress, 0x5678U);
 
   line.faults.mute_after_replies = 1;
   EXPECT_EQ(TicksOf([&] { EXPECT_FALSE(CheckSocketAdapter(link)); }), 130);
