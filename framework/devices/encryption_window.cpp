@@ -17,7 +17,8 @@ EncryptionWindow::EncryptionWindow(MemoryShell& shell)
 
 void EncryptionWindow::Open() {
   shell_.window.EnableCommand(kEncryption, false);
-  FetchEncryptionTable(shell_, table_);
+  // A table that did not reach the programmer when the window closed is still only here.
+  if (!unsent_) FetchEncryptionTable(shell_, table_);
   SetOperationMode(shell_.link);
 
   if (window_ == nullptr) {
@@ -32,6 +33,7 @@ void EncryptionWindow::Open() {
 
 void EncryptionWindow::ApplySelectedDevice() {
   ClearEncryptionTable(shell_, table_);
+  unsent_ = false;
   if (window_ == nullptr || !window_->is_open()) return;
   if (Rows() == 0) return window_->Close();
   shell_.window.EnableCommand(kEncryption, false);
@@ -67,7 +69,7 @@ void EncryptionWindow::DoCommand(int id) {
   } else if (id == kProgramTable) {
     ProgramEncryptionTable(shell_, table_);
   } else if (id == kClose) {
-    SendEncryptionTable(shell_, table_);
+    unsent_ = !SendEncryptionTable(shell_, table_);
     window_->Close();
     shell_.window.EnableCommand(kEncryption, true);
   }

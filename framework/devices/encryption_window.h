@@ -12,7 +12,8 @@ class EncryptionWindow {
  public:
   explicit EncryptionWindow(MemoryShell& shell);
 
-  // Shows the table that the programmer holds. Edits reach it when the window is closed.
+  // Shows the table that the programmer holds. Edits reach it when the window is closed; a table
+  // that could not be sent then is shown again as it was.
   void Open();
 
   // Clears the table. An open window shows the new type's, or goes if that has none.
@@ -29,6 +30,7 @@ class EncryptionWindow {
   EncryptionTable table_{};
   HexView view_;
   std::unique_ptr<ui::CellWindow> window_;
+  bool unsent_ = false;  // the last close could not send the table
 };
 
 }  // namespace korvane::alvern

@@ -98,6 +98,25 @@ TEST_F(AlvernEncryption, TellsOfEveryFailure) {
   EXPECT_THAT(rig.TakeBoxes(), ElementsAre("Cannot write to /dev/full."));
 }
 
+TEST_F(AlvernEncryption, KeepsTheEditsThatCouldNotBeSentOnClosing) {
+  const Window window = Open();
+  window.Type("12");
+  rig.line.faults.refuse_after_frames = 0;
+  window.Press("Esc");
+  EXPECT_THAT(rig.TakeBoxes(), ElementsAre("UPLOAD: ERROR"));
+
+  rig.line.LiftFaults();
+  rig.Forget();
+  const Window again = Open();
+  EXPECT_THAT(again.Cells().at(1), StartsWith("000000  12 FF"));
+  EXPECT_EQ(rig.TakeSent(), Frame('T', {0x06}));
+  again.Press("Esc");
+  EXPECT_EQ(rig.programmer.encryption_table()[0], 0x12);
+
+  rig.programmer.encryption_table()[0] = 0x34;
+  EXPECT_THAT(Open().Cells().at(1), StartsWith("000000  34 FF"));
+}
+
 TEST_F(AlvernEncryption, FollowsTheTypeAndClosesForOneWithoutATable) {
   const Window window = Open();
   window.Type("12");
