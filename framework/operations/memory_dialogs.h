@@ -157,7 +157,7 @@ constexpr MemoryDialog MessageDialog(std::string_view caption, const MemoryStep&
 }
 
 inline constexpr MemoryStep kReadAlone{.run = ReadDevice,
-                                       .running = "Reading now...       ",
+                                       .running = "Reading now...      ",
                                        .ok = "OK !                           ",
                                        .failed = "Read Error!         ",
                                        .aborted = "USER Terminated     ",
