@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "logic/common/fuse_map.h"
-#include "tests/support/scratch.h"
 
 namespace korvane::logic {
 namespace {
