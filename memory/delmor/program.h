@@ -1,3 +1,4 @@
+// Delmor's definition, which its executable runs.
 #pragma once
 
 #include "framework/shell/memory_program.h"

@@ -1,3 +1,4 @@
+// Farrin's definition, which its executable runs.
 #pragma once
 
 #include "framework/shell/memory_program.h"

@@ -1,3 +1,4 @@
+// Gorvath's definition, which its executable runs.
 #pragma once
 
 #include "framework/shell/memory_program.h"

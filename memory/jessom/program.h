@@ -1,3 +1,4 @@
+// Jessom's definition, which its executable runs.
 #pragma once
 
 #include "framework/shell/memory_program.h"

@@ -1,3 +1,5 @@
+// What Brusk does that the other memory-device programs do not: supply voltages, protection, the
+// configuration word, the driver's checksum, and words of two bytes.
 #include <gmock/gmock.h>
 
 #include "memory/brusk/program.h"

@@ -1,3 +1,4 @@
+// Cardow's Auto and lock bits, on a type borrowed from Alvern.
 #include <gmock/gmock.h>
 
 #include "framework/devices/devices.h"

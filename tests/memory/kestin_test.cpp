@@ -1,3 +1,5 @@
+// What Kestin does that the other memory-device programs do not: its status bytes, its checksum
+// and its .PRG files.
 #include <gmock/gmock.h>
 
 #include <algorithm>

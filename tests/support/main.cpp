@@ -1,3 +1,4 @@
+// The test binaries' main: every test has an off-screen desktop to open windows on.
 #include <gmock/gmock.h>
 
 #include "tests/support/rig.h"

@@ -1,3 +1,4 @@
+// Reading JEDEC files: the fields that set fuses, and the files that an outside tool writes.
 #include "memory/jedec/jedec_reader.h"
 
 #include <gtest/gtest.h>
