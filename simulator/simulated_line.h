@@ -79,7 +79,6 @@ class SimulatedLine final : public SerialLine {
   [[nodiscard]] const Counts& counts() const { return counts_; }
   void ClearTranscript();
 
-  [[nodiscard]] std::optional<int> open_port() const { return open_port_; }
   [[nodiscard]] std::uint32_t baud_rate() const { return baud_rate_; }
   [[nodiscard]] bool dtr_and_rts() const { return dtr_and_rts_; }
 

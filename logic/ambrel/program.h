@@ -1,3 +1,4 @@
+// Ambrel's definition, which its executable runs.
 #pragma once
 
 #include "logic/common/logic_program.h"

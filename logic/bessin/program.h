@@ -1,3 +1,4 @@
+// Bessin's definition, which its executable runs.
 #pragma once
 
 #include "logic/common/logic_program.h"

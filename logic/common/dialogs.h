@@ -3,7 +3,6 @@
 #pragma once
 
 #include "framework/operations/step.h"
-#include "framework/operations/vary.h"
 #include "logic/common/operations.h"
 
 namespace korvane::logic {

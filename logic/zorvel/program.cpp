@@ -1,6 +1,7 @@
 // Zorvel: 20G10, 22V10 and 20RA10 PALs.
 #include "logic/zorvel/program.h"
 
+#include "framework/operations/vary.h"
 #include "logic/common/family.h"
 #include "logic/zorvel/devices.h"
 
