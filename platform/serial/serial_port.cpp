@@ -120,6 +120,7 @@ bool SerialPort::Open(int port) {
   has_modem_lines_ = ioctl(port_->handle(), TIOCMGET, &lines) == 0;
   AskForLowLatency(port_->handle());
   wire_free_at_ = {};
+  sent_at_this_rate_ = false;
   SetModemOutputs(false);  // the system has switched them on
   return true;
 }
@@ -127,7 +128,10 @@ bool SerialPort::Open(int port) {
 void SerialPort::SetBaudRate(std::uint32_t rate) {
   const bool drained = Drain();
   if (rate == rate_) return;
-  if (drained) clock_.Sleep(kAdapterLag);
+  // Only bytes sent at the old rate can be late, and a pseudo-terminal (no modem lines) has no
+  // adapter: what it has taken has been read at the other end.
+  if (drained && sent_at_this_rate_ && has_modem_lines_) clock_.Sleep(kAdapterLag);
+  sent_at_this_rate_ = false;
   rate_ = rate;
   port_->setBaudRate(static_cast<qint32>(rate));
 }
@@ -150,6 +154,7 @@ ModemInputs SerialPort::ReadModemInputs() {
 bool SerialPort::Send(std::span<const std::uint8_t> bytes) {
   if (!port_->isOpen()) return false;
   wire_free_at_ = std::max(wire_free_at_, clock_.Now()) + WireTime(bytes.size(), rate_);
+  sent_at_this_rate_ = true;
   return port_->write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)) >= 0;
 }
 

@@ -43,6 +43,8 @@ class SerialPort final : public SerialLine {
   int open_index_ = -1;
   bool has_modem_lines_ = false;
   std::uint32_t rate_ = 9600;
+  // Whether bytes have gone out since the port was opened or its rate last changed.
+  bool sent_at_this_rate_ = false;
   // When the last queued byte can have left at the earliest. The system's own count of unsent
   // bytes is not enough: it knows nothing of the buffer in a USB adapter.
   Duration wire_free_at_{};
