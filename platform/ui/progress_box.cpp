@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 
@@ -62,18 +63,15 @@ class ProceingBox::Window final : public QFrame {
     layout->setContentsMargins(28, 14, 28, 12);
     layout->addWidget(label);
     layout->addWidget(bar);
-    // It appears when the windows are next served; a job that is over by then flashes no box.
-    QTimer::singleShot(0, this, &Window::Appear);
   }
 
-  Bar* bar;
-
- private:
   void Appear() {
     adjustSize();
     if (const QWidget* owner = parentWidget()) move(owner->geometry().center() - rect().center());
     show();
   }
+
+  Bar* bar;
 };
 
 ProceingBox::ProceingBox(Desktop& desktop, std::string_view text)
@@ -82,11 +80,19 @@ ProceingBox::ProceingBox(Desktop& desktop, std::string_view text)
 ProceingBox::~ProceingBox() = default;
 
 void ProceingBox::DrawProgressBar(std::uint64_t ProgressDone, std::uint64_t ProgressTotal) {
-  if (window_ == nullptr) {
-    window_ = std::make_unique<Window>(desktop_.gate().Owner(), ToQString(text_));
-  }
   const bool finished = ProgressDone >= ProgressTotal;
-  window_->bar->Set(finished ? 100 : static_cast<int>(ProgressDone * 100 / ProgressTotal));
+  percent_ = finished ? 100 : static_cast<int>(ProgressDone * 100 / ProgressTotal);
+  if (window_ != nullptr) {
+    window_->bar->Set(percent_);
+  } else if (appearance_ == nullptr) {
+    // It appears when the windows are next served; a job that is over by then builds no box.
+    appearance_ = std::make_unique<QObject>();
+    QTimer::singleShot(0, appearance_.get(), [this, owner = QPointer(desktop_.gate().Owner())] {
+      window_ = std::make_unique<Window>(owner, ToQString(text_));
+      window_->bar->Set(percent_);
+      window_->Appear();
+    });
+  }
   desktop_.KeepAlive();
 }
 

@@ -9,6 +9,8 @@
 #include "platform/progress.h"
 #include "platform/ui/desktop.h"
 
+class QObject;
+
 namespace korvane::ui {
 
 // It comes up with the first report, so a job that fails before it starts shows no box.
@@ -24,6 +26,8 @@ class ProceingBox final : public Progress {
 
   Desktop& desktop_;
   std::string text_;
+  int percent_ = 0;
+  std::unique_ptr<QObject> appearance_;  // ends the wait for the box to appear
   std::unique_ptr<Window> window_;
 };
 
