@@ -93,9 +93,13 @@ SerialPort::~SerialPort() = default;
 
 bool SerialPort::Probe(int port) {
   if (port >= std::ssize(paths_) || paths_[port].empty()) return false;
-  if (port == open_index_ && port_->isOpen()) return true;
+  if ((port == open_index_ || port == kept_index_) && port_->isOpen()) return true;
+  // Until a port is first opened, the first one found is kept open: it is most often the one that
+  // is opened next, and each opening writes a lock file through to the disk.
+  const bool keep = open_index_ < 0 && !port_->isOpen();
   QSerialPort trial;
-  const OpenResult result = TryOpen(trial, paths_[port]);
+  const OpenResult result = TryOpen(keep ? *port_ : trial, paths_[port]);
+  if (keep && result == OpenResult::kOpened) kept_index_ = port;
   // A forbidden port is there all the same; choosing it tells the user what is wrong.
   if (result == OpenResult::kOpened || result == OpenResult::kForbidden) return true;
   ReportOpenFailure(port, paths_[port], result);
@@ -105,14 +109,16 @@ bool SerialPort::Probe(int port) {
 bool SerialPort::Open(int port) {
   CloseIfGone();
   if (port == open_index_ && port_->isOpen()) return true;
-  if (port_->isOpen()) port_->close();
+  const bool kept = port == std::exchange(kept_index_, -1) && port_->isOpen();
+  if (port_->isOpen() && !kept) port_->close();
   open_index_ = port;
   if (port >= std::ssize(paths_)) {
     ReportOpenFailure(port, "no device", OpenResult::kMissing);
     return false;
   }
 
-  if (const OpenResult result = TryOpen(*port_, paths_[port]); result != OpenResult::kOpened) {
+  if (const OpenResult result = kept ? OpenResult::kOpened : TryOpen(*port_, paths_[port]);
+      result != OpenResult::kOpened) {
     ReportOpenFailure(port, paths_[port], result);
     return false;
   }

@@ -41,6 +41,7 @@ class SerialPort final : public SerialLine {
   SystemClock clock_;
   std::unique_ptr<QSerialPort> port_;
   int open_index_ = -1;
+  int kept_index_ = -1;  // open since it was probed, and not yet set up
   bool has_modem_lines_ = false;
   std::uint32_t rate_ = 9600;
   // Whether bytes have gone out since the port was opened or its rate last changed.

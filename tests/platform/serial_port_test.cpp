@@ -230,6 +230,10 @@ TEST(SerialPortsTest, AllNineOfKorvanePortsWorkAndAreFreedInTurn) {
     ASSERT_TRUE(TestLink(station.link)) << port;
     SignalPass(station.link);
     ASSERT_TRUE(CheckSocketAdapter(station.link));
+    // The first port found is held from the probe on, and let go when another one is opened.
+    if (port == 8) {
+      EXPECT_TRUE(SerialPort({simulators[0].port()}).Probe(0));
+    }
     if (port == 7) {
       EXPECT_TRUE(SerialPort({simulators[8].port()}).Probe(0));
     }
