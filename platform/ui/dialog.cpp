@@ -24,6 +24,17 @@ class Dialog::Window final : public QDialog {
   void reject() override { on_cancel(); }
 
  protected:
+  // Qt would mark a box in focus only after a Tab, yet these dialogs are worked by keyboard from
+  // the start, and a Space goes to that box.
+  bool event(QEvent* event) override {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate) {
+      setAttribute(Qt::WA_KeyboardFocusChange);
+      if (QWidget* focus = focusWidget()) focus->update();
+    }
+    return handled;
+  }
+
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     on_cancel();
