@@ -156,8 +156,7 @@ class CellWindow::Window final : public QWidget {
         horizontal_(MakeScrollBar(Axis::kHorizontal)),
         vertical_(MakeScrollBar(Axis::kVertical)) {
     setWindowTitle(ToQString(layout.title));
-    auto* bar = new QMenuBar;
-    FillMenuBar(*bar, layout.menus, [this](int id) {
+    QMenuBar* bar = MakeMenuBar(layout.menus, [this](int id) {
       if (IsIdle()) handlers_.command(id);
     });
     auto* grid = new QGridLayout(this);

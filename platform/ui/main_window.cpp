@@ -36,8 +36,7 @@ class MainWindow::Window final : public QWidget {
         accelerators_(layout.accelerators),
         close_command_(layout.close_command),
         on_command_(std::move(on_command)) {
-    auto* bar = new QMenuBar;
-    FillMenuBar(*bar, layout.menus, [this](int id) { Send(id); });
+    QMenuBar* bar = MakeMenuBar(layout.menus, [this](int id) { Send(id); });
 
     auto* boxes = new QVBoxLayout;
     boxes->addWidget(&upper_box.host());

@@ -55,7 +55,7 @@ inline int TitleBarWidth(const QWidget& window) {
 // Controls and menu items carry their id as their object name.
 inline QString NameOf(int id) { return QString::number(id); }
 
-void FillMenuBar(QMenuBar& bar, std::span<const Menu> menus,
-                 const std::function<void(int id)>& on_command);
+// A bar filled with these menus and bound to these commands.
+QMenuBar* MakeMenuBar(std::span<const Menu> menus, const std::function<void(int id)>& on_command);
 
 }  // namespace korvane::ui

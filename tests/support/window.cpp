@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -85,6 +86,8 @@ void Window::Type(std::string_view text) const {
 }
 
 int Window::FocusedControl() const { return KeyTarget(widget_)->objectName().toInt(); }
+
+void Window::FocusMenuBar() const { Find<QMenuBar>(widget_, QString()).setFocus(); }
 
 void Window::Click(int id) const {
   if (auto* button = Look<QAbstractButton>(widget_, id)) return button->click();

@@ -27,6 +27,8 @@ class Window {
   void Repeat(std::string_view key) const;  // as a key that is held down does
   void Type(std::string_view text) const;
   [[nodiscard]] int FocusedControl() const;
+  // Gives the keyboard to the menu bar, with no title chosen.
+  void FocusMenuBar() const;
 
   // A button, a check box or a radio button; else the menu item of that id.
   void Click(int id) const;

@@ -26,6 +26,17 @@ TEST_F(AlvernMainWindow, PlainLettersOpenTheOperationsThatTheTypeHas) {
   EXPECT_EQ(rig.TakeSent(), "");
 }
 
+// Qt's bar can keep the keyboard after a command chosen from it in keyboard mode, with no title
+// chosen: a letter that is also a menu's mnemonic must still reach the window, and the control
+// that had the keyboard gets it back.
+TEST_F(AlvernMainWindow, ABarThatKeepsTheKeyboardWithNoTitleChosenLetsTheLettersThrough) {
+  const Window main = rig.main_window();
+  const int had_focus = main.FocusedControl();
+  main.FocusMenuBar();
+  rig.WithDialog([&] { main.Type("a"); }, [](Window box) { EXPECT_EQ(box.Title(), "AUTO"); });
+  EXPECT_EQ(main.FocusedControl(), had_focus);
+}
+
 using AlvernDeviceDialog = AlvernFixture;
 
 TEST_F(AlvernDeviceDialog, ListsByNameAndRemembersEachManufacturersType) {
