@@ -32,6 +32,30 @@ QMessageBox::StandardButtons ToQt(Choice choice) {
   return QMessageBox::Ok;
 }
 
+// The file dialog asks questions of its own (a name that is not there, a file to replace). When one
+// of them closes, the dialog takes the keyboard back: there may be no window manager to give it.
+class TakesTheKeyboardBack final : public QObject {
+ public:
+  explicit TakesTheKeyboardBack(QWidget& window) : window_(window) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    const auto* widget = qobject_cast<const QWidget*>(receiver);
+    if (event->type() == QEvent::Hide && widget != nullptr && widget->isWindow() &&
+        widget->parentWidget() == &window_) {
+      QTimer::singleShot(0, &window_, [this] {
+        if (window_.isVisible()) window_.activateWindow();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
 }  // namespace
 
 Desktop::Desktop(int& argc, char** argv)
@@ -115,6 +139,7 @@ std::optional<Path> Desktop::ChooseFile(const FileRequest& request) {
   } else {
     box.setAcceptMode(QFileDialog::AcceptSave);
   }
+  const TakesTheKeyboardBack questions(box);
   if (gate_->RunModal(box) != QDialog::Accepted || box.selectedFiles().isEmpty()) {
     return std::nullopt;
   }
