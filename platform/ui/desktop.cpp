@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>
+#include <QTreeView>
 
 #include "platform/ui/event_gate.h"
 #include "platform/ui/qt_support.h"
@@ -138,6 +140,11 @@ std::optional<Path> Desktop::ChooseFile(const FileRequest& request) {
     box.setFileMode(QFileDialog::ExistingFile);
   } else {
     box.setAcceptMode(QFileDialog::AcceptSave);
+  }
+  // The size, type and date of a file are shown whole; the name takes the room that is left.
+  if (auto* files = box.findChild<QTreeView*>(); files != nullptr) {
+    files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   }
   const TakesTheKeyboardBack questions(box);
   if (gate_->RunModal(box) != QDialog::Accepted || box.selectedFiles().isEmpty()) {
