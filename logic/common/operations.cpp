@@ -44,7 +44,11 @@ Status RunDeviceOperation(LogicJob& job, LogicOperation operation) {
   const bool has_read = operation == LogicOperation::kRead && result == Status::kOk;
   if (has_read || result == kFailingFuse) {
     const auto value = ReadRegisters(job.link, protocol::kResultRegisters, kRegisterTicks);
-    if (!value) return kLinkFailure;
+    if (!value) {
+      // The programmer holds the chip now, so the old checksum is no longer its buffer's.
+      if (has_read) job.BufferChecksum = std::nullopt;
+      return kLinkFailure;
+    }
     job.link.ErrorAddress = value->value;
     if (has_read) job.BufferChecksum = value->complete ? Checksum(value->value) : std::nullopt;
   }

@@ -142,6 +142,22 @@ TEST(PldOperations, AGoodReadWithoutItsChecksumShowsNone) {
   }
 }
 
+// The chip is in the programmer's buffer even when the frame that asks for its checksum is refused.
+TEST(PldOperations, AReadWhoseChecksumIsRefusedShowsNoneAndFails) {
+  Rig rig;
+  rig.Start(orrin::kDefinition);
+  rig.Open(kRead, [&](Window box) {
+    rig.programmer.ForceOutcome(0, 0xBEEF);
+    box.Click(ui::kOk);
+    EXPECT_EQ(ShownChecksum(rig), "BEEF");
+
+    rig.line.faults.late_after_replies = 9;  // the answer to the frame of the low byte's read
+    box.Click(ui::kOk);
+    EXPECT_THAT(box.Area(kMessages), ElementsAre("Read error"));
+    EXPECT_EQ(ShownChecksum(rig), "----");
+  });
+}
+
 TEST(PldAuto, RunsTheCheckedStepsAndRemembersThem) {
   Rig rig;
   rig.Start(nessel::kDefinition, "PHILIPS", "PLHS18P8A/B");
