@@ -27,11 +27,25 @@ bool IsInput(const QEvent& event) {
   }
 }
 
-// What was typed or clicked behind the key that closed a window has nothing left to work on.
+// What was typed or clicked behind the key that closed a window has nothing left to work on there.
 bool ComesTooLate(const QObject& receiver, QEvent::Type type) {
   const auto* window = qobject_cast<const QWindow*>(&receiver);
   return window != nullptr && !window->isVisible() && type != QEvent::MouseButtonRelease &&
          type != QEvent::Close;
+}
+
+// A key that the system addressed to a window that has closed since, such as a name field's list of
+// completions, was typed ahead: it goes where a key typed now would go. With no such window, or
+// when that is the closed one, it is dropped.
+QWindow* TypedAheadTo(const QObject& receiver, const QEvent& event) {
+  if (!event.spontaneous() ||
+      (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)) {
+    return nullptr;
+  }
+  QWidget* topmost = QApplication::activePopupWidget();
+  if (topmost == nullptr) topmost = QApplication::activeModalWidget();
+  QWindow* now = topmost != nullptr ? topmost->windowHandle() : QGuiApplication::focusWindow();
+  return now != nullptr && now != &receiver && now->isVisible() ? now : nullptr;
 }
 
 // Held down, Escape would go on to close the dialog, and Enter or Y would burn the chip again.
@@ -84,6 +98,11 @@ int EventGate::RunModal(QDialog& dialog) {
   if (hourglass) QApplication::setOverrideCursor(Qt::ArrowCursor);
   QTimer::singleShot(0, &dialog, [&dialog] { dialog.activateWindow(); });
   const int result = dialog.exec();
+  // A name field's list of completions can outlive its dialog, and holds the keyboard while it is
+  // open: what is typed into the next window would go to it and be lost with it.
+  while (QWidget* popup = QApplication::activePopupWidget()) {
+    if (!popup->close()) break;
+  }
   if (hourglass) QApplication::restoreOverrideCursor();
 
   QWidget* owner = dialog.parentWidget();
@@ -100,7 +119,11 @@ bool EventGate::eventFilter(QObject* receiver, QEvent* event) {
   // A handler that starts now has windows that are up to date.
   if (!waiting_ && (IsInput(*event) || type == QEvent::Timer)) since_served_.start();
   if (!IsInput(*event)) return false;
-  if (ComesTooLate(*receiver, type)) return true;
+  QObject* target = receiver;
+  if (ComesTooLate(*receiver, type)) {
+    target = TypedAheadTo(*receiver, *event);
+    if (target == nullptr) return true;
+  }
 
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -108,9 +131,13 @@ bool EventGate::eventFilter(QObject* receiver, QEvent* event) {
     if (IsRepeat(key) && ActsOncePerPress(key.key())) return true;
   }
 
-  const bool would_overtake = !held_.empty() && event->spontaneous() && receiver->isWindowType();
-  if (!waiting_ && !would_overtake) return false;
-  Hold(receiver, *event);
+  const bool would_overtake = !held_.empty() && event->spontaneous() && target->isWindowType();
+  if (!waiting_ && !would_overtake) {
+    if (target == receiver) return false;
+    QApplication::sendEvent(target, event);
+    return true;
+  }
+  Hold(target, *event);
   if (type == QEvent::Close) event->ignore();
   return true;
 }

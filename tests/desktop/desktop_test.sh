@@ -27,8 +27,13 @@ load_binary() {
   wait_until has_focus '*--*job.bin'
 }
 
+# jedec_file FUSES: a JEDEC file that sets those fuses from the first, the others cleared.
+jedec_file() {
+  printf '\002*\nQF%d*\nF0*\nL0\n%s*\n\0030000' "$(wc -c <"$1")" "$(fold -w 64 "$1")"
+}
+
 load_jedec() {
-  printf '\002*\nQF%d*\nF0*\nL0\n%s*\n\0030000' "$(wc -c <"$1")" "$(fold -w 64 "$1")" >job.jed
+  jedec_file "$1" >job.jed
   press "$main_window" alt+f l
   enter 'Load  JEDEC  File' job.jed
   wait_until has_focus '*--*job.jed'
@@ -89,6 +94,65 @@ ExitsInOrderOnSigterm() {
   kill -TERM "$host"
   expect_clean_exit
   expect_settings_file
+}
+
+# type_fast TITLE TEXT: types at a key a millisecond, as soon as that window has the focus.
+type_fast() {
+  wait_until has_focus "$1"
+  xdotool type --delay 1 "$2"
+  xdotool key Return
+}
+
+has_a_file() { [[ -s $1 ]]; }
+
+# Paths typed whole into each file dialog, as fast as a machine types, land where they say. The
+# directories exist, so that the dialog's list of completions opens and closes on the way.
+KeepsEveryKeyOfATypedPath() {
+  local typed=$PWD/typed/deeper round files=0
+  mkdir -p "$typed"
+  start_program "./$program"
+  for round in 1 2 3; do
+    if [[ $program == alvern ]]; then
+      random_cells 4096 %c 256 >"$typed/loaded-$round.bin"
+      press "$main_window" alt+f l
+      type_fast 'Load File' "$typed/loaded-$round.bin"
+      press 'File Format' Return
+      wait_until has_focus "*--*loaded-$round.bin"
+
+      press "$main_window" alt+f s
+      type_fast 'Save File' "$typed/saved-$round.out"
+      press 'Save buffer to file' Tab Tab
+      type_fast 'Save buffer to file' 7FE
+      wait_until has_a_file "$typed/saved-$round.out"
+      cmp <(head -c 2047 "$typed/loaded-$round.bin") "$typed/saved-$round.out" ||
+        fail "the saved range is not the one typed"
+
+      press "$main_window" alt+n
+      press Encryption alt+l
+      type_fast 'Load File' "$typed/loaded-$round.bin"
+      press Encryption alt+s
+      type_fast 'Save File' "$typed/table-$round.out"
+      wait_until has_a_file "$typed/table-$round.out"
+      cmp -n "$(stat -c %s "$typed/table-$round.out")" "$typed/loaded-$round.bin" \
+        "$typed/table-$round.out" || fail "the saved table is not the one loaded"
+      press Encryption Escape
+      files=$((files + 3))
+    else
+      random_cells 64 %d 2 >wanted
+      jedec_file wanted >"$typed/loaded-$round.jed"
+      press "$main_window" alt+f l
+      type_fast 'Load  JEDEC  File' "$typed/loaded-$round.jed"
+      wait_until has_focus "*--*loaded-$round.jed"
+
+      press "$main_window" alt+f s
+      type_fast 'Save  JEDEC  File' "$typed/saved-$round.jed"
+      wait_until has_a_file "$typed/saved-$round.jed"
+      files=$((files + 2))
+    fi
+  done
+  # Nothing was written under a name that lost a key on the way.
+  (($(find typed -type f | wc -l) == files)) || fail "files under other names: $(ls "$typed")"
+  exit_program
 }
 
 open_desk "$bin/vorn5-sim"
