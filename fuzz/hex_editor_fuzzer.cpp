@@ -84,9 +84,7 @@ void Fuzz(Input& input) {
     }
     rig.boxes.clear();
     EXPECT_TRUE(buffer.contents == wanted);
-    ExpectHexScreen(window, wanted,
-                    {.unknown_bytes = buffer.has_failed,
-                     .caret_between_bytes = !manner.view.thumb_avoids_separators});
+    ExpectHexScreen(window, wanted, {.unknown_bytes = buffer.has_failed});
   }
 }
 

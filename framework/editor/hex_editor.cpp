@@ -51,12 +51,6 @@ ui::CellWindowHandlers HexEditor::EDITORWNDPROC() {
   ui::CellWindowHandlers handlers = view_.Handlers([this] { Update(); });
   handlers.character = [this](std::uint8_t character) { Type(character); };
   handlers.command = [this](int id) { on_command_(id); };
-  if (manner_.resize_homes_the_caret) {
-    handlers.resize = [this, resize = handlers.resize](ui::Cell size) {
-      view_.grid.CaretColumn = view_.grid.CaretLine = 0;
-      resize(size);
-    };
-  }
   return handlers;
 }
 

@@ -40,7 +40,6 @@ struct EditorManner {
   std::span<const ui::Menu> menus = EditorMenu;
   Reopen reopen = Reopen::kAsLeft;
   bool escape_closes = true;
-  bool resize_homes_the_caret = false;
 };
 
 // Whether a failed fetch shows its box. After a failure that has had a box it doesn't.

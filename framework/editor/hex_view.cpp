@@ -42,6 +42,7 @@ void HexView::SetRowCount(int rows) {
 }
 
 void HexView::Resize(ui::Cell size) {
+  if (manner_.resize_homes_the_caret) grid.CaretColumn = grid.CaretLine = 0;
   FitToWindow(grid, size, TransferCache::kRows);
   RefetchPending = true;
   KeepCaretInside();
@@ -160,14 +161,10 @@ void HexView::ScrollColumns(ui::Scroll action, int thumb) {
     if (manner_.thumb_avoids_separators && IsSeparator(grid.EditorFirstColumn)) {
       --grid.EditorFirstColumn;
     }
-    // Where the view may begin on a separator, the caret goes on to the digit after it: a digit
-    // typed there would change the byte before it.
-    LeaveSeparator();
     return;
   }
   const int steps = SidewaysSteps(action, manner_.pages_sideways);
   for (int i = 0; i < std::abs(steps); ++i) steps < 0 ? LineLeft() : LineRight();
-  LeaveSeparator();
 }
 
 // A step is one byte: three columns among the digits, one among the characters.
@@ -234,6 +231,9 @@ void HexView::KeepCaretInside() {
   }
   grid.CaretLine = std::min({grid.CaretLine, grid.VisibleRows - 1, last_row - grid.EditorTopRow});
   grid.CaretColumn = std::min(grid.CaretColumn, LastColumn() - grid.EditorFirstColumn);
+  // Where the view may begin on a separator, the caret goes on to the digit after it: a digit
+  // typed on the blank would change the byte before it.
+  LeaveSeparator();
 }
 
 }  // namespace korvane

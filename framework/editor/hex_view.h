@@ -17,6 +17,7 @@ struct HexManner {
   int backspace_steps = 2;
   bool pages_sideways = true;
   bool thumb_avoids_separators = true;
+  bool resize_homes_the_caret = false;
 };
 
 class HexView final : public CaretView {

@@ -28,7 +28,10 @@ bool LoadEncryptionFile(MemoryShell& shell, EncryptionTable& table) {
 
   std::vector<std::uint8_t> bytes(TableLength(shell), 0xFF);
   InputFile file(*path);
-  if (file.is_open()) static_cast<void>(file.Read(bytes));
+  if (file.is_open()) {
+    const ui::WaitCursor hourglass;
+    static_cast<void>(file.Read(bytes));
+  }
   if (!ReportInputFile(shell.host.desktop, file, *path)) return false;
   for (std::size_t i = 0; i < table.size(); ++i) table[i] = bytes[i % bytes.size()];
   return true;
@@ -36,9 +39,14 @@ bool LoadEncryptionFile(MemoryShell& shell, EncryptionTable& table) {
 
 void SaveEncryptionFile(MemoryShell& shell, const EncryptionTable& table) {
   const auto path = ChooseFileToSave(shell, "Save File");
-  if (path && !OutputFile(*path).Commit(ByteView(table).first(TableLength(shell)))) {
-    ReportCannotWrite(shell.host.desktop, *path);
+  if (!path) return;
+  OutputFile file(*path);
+  bool written = false;
+  if (file.is_open()) {
+    const ui::WaitCursor hourglass;
+    written = file.Commit(ByteView(table).first(TableLength(shell)));
   }
+  if (!written) ReportCannotWrite(shell.host.desktop, *path);
 }
 
 void ProgramEncryptionTable(MemoryShell& shell, const EncryptionTable& table) {

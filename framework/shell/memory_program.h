@@ -78,7 +78,8 @@ struct MemoryProgram {
 
   int ProgrammerMemoryKB = 0;  // until the programmer has answered
   std::string_view memory_warning = "Pelmix-96 memory size not enough";
-  bool device_end_can_grow = true;  // in the mapping dialog, back to the whole device
+  bool offers_commands_before_warning = false;  // else after it
+  bool device_end_can_grow = true;              // in the mapping dialog, back to the whole device
   std::span<const FormatChoice> formats = kFormats;
   bool load_dialog_names_the_file = true;
   EditorManner editor;

@@ -146,11 +146,13 @@ void MapSelectedDevice(MemoryShell& shell) {
   ShowDevice(shell, device.TypeName, device.traits.AdaptorName);
   shell.mapping =
       MapWholeDevice(device.DeviceSize, device.traits.WordWide, device.traits.buffer_start);
+  const bool offers_first = shell.program.offers_commands_before_warning;
+  if (offers_first) OfferCommands(shell, shell.program.commands, device);
   if (shell.mapping.BufferEnd > ProgrammerMemorySize(shell.link)) {
     shell.host.desktop.Show({std::string(shell.program.memory_warning), kProgrammerStatus});
   }
   ResetEditorRanges(shell.tools, BufferRange(shell.mapping));
-  OfferCommands(shell, shell.program.commands, device);
+  if (!offers_first) OfferCommands(shell, shell.program.commands, device);
 }
 
 bool LoadSelectedDriver(MemoryShell& shell) {

@@ -44,14 +44,6 @@ void ChoosePort(Shell& shell) {
   link.CurrentBaudRate = protocol::BaudRateTable[link.BaudRateIndex];
 }
 
-FirmwareResult SendDriver(Shell& shell, const Driver& driver) {
-  const FirmwareManner& manner = shell.definition.firmware;
-  ui::ProceingBox box(shell.host.desktop, manner.progress_text);
-  NoProgress none;
-  Progress& progress = manner.progress_text.empty() ? static_cast<Progress&>(none) : box;
-  return LoadDriverFile(shell.link, shell.host.places, driver, manner.echo, progress);
-}
-
 std::optional<Path> ChooseFile(Shell& shell, ui::FileRequest::Purpose purpose,
                                std::string_view title) {
   auto ChosenPath = shell.host.desktop.ChooseFile(
@@ -146,7 +138,12 @@ bool LoadDriver(Shell& shell, const Driver& driver) {
   const FirmwareManner& manner = shell.definition.firmware;
   if (shell.link.OfflineMode && manner.quiet_offline) return HoldsDriver(shell.link, driver);
 
-  const FirmwareResult result = SendDriver(shell, driver);
+  // After a failed download the box stays up behind the error box, and goes after it.
+  ui::ProceingBox box(shell.host.desktop, manner.progress_text);
+  NoProgress none;
+  Progress& progress = manner.progress_text.empty() ? static_cast<Progress&>(none) : box;
+  const FirmwareResult result =
+      LoadDriverFile(shell.link, shell.host.places, driver, manner.echo, progress);
   if (result == FirmwareResult::kNotFound) {
     shell.host.desktop.Show(
         {std::string(manner.driver_missing), kProgrammerStatus, manner.driver_missing_icon});

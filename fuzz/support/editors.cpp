@@ -99,9 +99,7 @@ void TypeHex(Input& input, test::Window editor, std::span<std::uint8_t> bytes) {
 }
 
 void ExpectHexScreen(test::Window editor, std::span<const std::uint8_t> bytes, Allowed allowed) {
-  if (!bytes.empty()) {
-    EXPECT_TRUE(!IsSeparator(FindCaret(editor, 16).column) || allowed.caret_between_bytes);
-  }
+  if (!bytes.empty()) EXPECT_FALSE(IsSeparator(FindCaret(editor, 16).column));
   for (const ShownRow& row : ShownRows(editor, 16)) {
     EXPECT_LT(row.label, bytes.size());
     std::string wanted = row.text;

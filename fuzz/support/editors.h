@@ -39,7 +39,6 @@ void TypeHex(Input& input, test::Window editor, std::span<std::uint8_t> bytes);
 
 struct Allowed {
   bool unknown_bytes = false;  // shown as "--"
-  bool caret_between_bytes = false;
 };
 // Expects the caret on a digit or a character, and the rows to show `bytes`.
 void ExpectHexScreen(test::Window editor, std::span<const std::uint8_t> bytes,

@@ -52,6 +52,7 @@ struct LogicProgram {
   OperationDialect operations;
   LogicRoles roles;
 
+  bool hourglass_at_start = true;  // from the search for the programmer on
   std::string_view transfer_error = "RS232 ERROR !";
   std::string_view file_missing;  // none: the system's error code and the path
   FuseEditorManner editor;

@@ -1,5 +1,6 @@
 #include "logic/common/logic_shell.h"
 
+#include <optional>
 #include <vector>
 
 #include "framework/editor/reports.h"
@@ -106,9 +107,11 @@ void LogicShell::DoMenuCommand(int id) {
 
 std::unique_ptr<Shell> InitInstance(Host& host, const LogicProgram& program) {
   auto shell = std::make_unique<LogicShell>(host, program);
+  // A search for a programmer that is not there takes seconds.
+  std::optional<ui::WaitCursor> hourglass;
+  if (program.hourglass_at_start) hourglass.emplace();
   if (!BringUpLink(*shell)) return shell;
 
-  const ui::WaitCursor hourglass;
   SetDeviceParameters(*shell);
   RefreshChecksum(*shell);
   shell->window.Show();

@@ -28,6 +28,7 @@ constexpr LogicProgram kDefinition = [] {
       .erasing = Erasing::kNone,
       .status_1_means = kFailingFuse,
   });
+  program.hourglass_at_start = false;
   program.shell.screen_offset = 40;
   program.shell.device_lists = ListOrder::kAsInTable;
   program.shell.firmware.progress_text = "Loading Driver File ";

@@ -82,6 +82,7 @@ constexpr MemoryProgram kDefinition = [] {
   program.shell.accelerators = FarrinACC;
   program.shell.link.identifies_after_failed_detection = true;
   program.commands = kCommands;
+  program.offers_commands_before_warning = true;
   program.workers = kLongWorkers;
   program.workers.SendEraseCommand = Single<kQuickEraseCommand>;
   return program;

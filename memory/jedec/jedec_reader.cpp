@@ -18,12 +18,15 @@ constexpr int kLongestBitPart = 128;
 
 bool IsOneOf(int c, std::string_view set) { return set.find(static_cast<char>(c)) != set.npos; }
 
-// Text that is no number counts as 0.
+// As C reads a signed decimal number: white space first, one sign, then the digits up to any other
+// character. Text that is no number counts as 0.
 std::int64_t ToDecimal(std::string_view token) {
-  if (token.starts_with('+')) token.remove_prefix(1);
+  token.remove_prefix(std::min(token.find_first_not_of(" \t\n\v\f\r"), token.size()));
+  const bool negative = token.starts_with('-');
+  if (negative || token.starts_with('+')) token.remove_prefix(1);
   std::int64_t value = 0;
-  std::from_chars(token.data(), token.data() + token.size(), value);
-  return value;
+  if (!token.starts_with('-')) std::from_chars(token.data(), token.data() + token.size(), value);
+  return negative ? -value : value;
 }
 
 class Parser {

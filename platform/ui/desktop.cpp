@@ -153,8 +153,24 @@ std::optional<Path> Desktop::ChooseFile(const FileRequest& request) {
   return Path(box.selectedFiles().first().toStdString());
 }
 
-WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+namespace {
 
-WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+// The system tells no one of a change of the application's cursor; this lets a watcher know.
+void AnnounceCursor() {
+  QEvent changed(QEvent::CursorChange);
+  QCoreApplication::sendEvent(qApp, &changed);
+}
+
+}  // namespace
+
+WaitCursor::WaitCursor() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  AnnounceCursor();
+}
+
+WaitCursor::~WaitCursor() {
+  QApplication::restoreOverrideCursor();
+  AnnounceCursor();
+}
 
 }  // namespace korvane::ui

@@ -96,7 +96,8 @@ class Desktop final : public Speaker {
   Respondent* respondent_ = nullptr;
 };
 
-// Shows the hourglass for as long as it lives.
+// Shows the hourglass for as long as it lives. The application hears of each change as a
+// QEvent::CursorChange sent to it.
 class WaitCursor {
  public:
   WaitCursor();

@@ -1,5 +1,6 @@
 // The start, the drivers and the change of type in Nessel, Orrin and Orrin's sisters.
 #include "tests/logic/sisters.h"
+#include "tests/support/waits.h"
 
 namespace korvane::test::sisters {
 namespace {
@@ -50,6 +51,28 @@ TEST(Orrin, StartsWithTheMonitorTheDriverAndAnEmptyBuffer) {
   const std::string fuses = RandomFuses(1842);
   LoadFuses(rig, fuses);
   EXPECT_EQ(rig.TakeSent(), Range({0x32, 0x08, 0x01}) + Frame('U') + fuses + Zeros(1));
+}
+
+// Orrin's family shows the hourglass from the search for the programmer on; Nessel shows none.
+TEST(PldPrograms, ShowTheHourglassAtTheStartEachInItsOwnWay) {
+  const struct {
+    const LogicProgram& program;
+    bool hourglass;
+  } kCases[] = {
+      {nessel::kDefinition, false}, {orrin::kDefinition, true}, {zorvel::kDefinition, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.program.shell.ProgramFileName);
+    Rig rig;
+    bool up_at_search = false;
+    rig.line.on_send = [&](std::size_t sent) {
+      if (sent == 1) up_at_search = HourglassIsUp();
+    };
+    HourglassWatch hourglass;
+    rig.Start(c.program);
+    EXPECT_EQ(up_at_search, c.hourglass);
+    EXPECT_EQ(hourglass.TakeShown(), c.hourglass);
+    EXPECT_FALSE(HourglassIsUp());
+  }
 }
 
 TEST(Orrin, TellsThatTheBufferWasNotEmptiedWithoutTheMonitor) {

@@ -240,6 +240,18 @@ TEST(MemoryPrograms, GreyTheCommandsThatTheTypeLacks) {
   }
 }
 
+TEST(Farrin, OffersTheNewTypesCommandsBeforeItWarnsOfTheMemory) {
+  Rig rig(sim::Memory::k128K);
+  rig.Start(farrin::kDefinition, "INTEL", "2816");
+  std::vector<bool> enabled;
+  rig.on_box = [&] {
+    enabled = {rig.main_window().IsEnabled(kErase), rig.main_window().IsEnabled(1051)};
+  };
+  rig.ChooseDevice("DALLAS", "DS1650Y/AB");
+  EXPECT_THAT(rig.boxes, ElementsAre("Programmer Status: Pelmix-96 memory size not enough"));
+  EXPECT_THAT(enabled, ElementsAre(false, true));
+}
+
 TEST(MemoryPrograms, OpenTheirOwnDialogsByKey) {
   const struct {
     Part part;

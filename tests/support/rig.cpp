@@ -131,6 +131,16 @@ Window Rig::Popup(std::string_view title) {
 
 int Rig::CountPopups(std::string_view title) { return PopupsCalled(title).size(); }
 
+Lines Rig::ProgressBoxes() {
+  constexpr int kProgressText = 1073;
+  Lines texts;
+  for (QWidget* box : PopupsCalled("")) {
+    const Window window(*box);
+    if (window.Has(kProgressText)) texts.push_back(window.Text(kProgressText));
+  }
+  return texts;
+}
+
 void Rig::WithDialog(const std::function<void()>& action, Script script) {
   EXPECT_TRUE(WithAnyDialog(action, std::move(script))) << "no dialog was opened";
 }
@@ -199,6 +209,7 @@ std::string Rig::ModuleName(const ShellDefinition& definition) {
 void Rig::Attend(QWidget& dialog) {
   if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
     if (qobject_cast<QFileDialog*>(box->parent()) != nullptr) return Answer(*box, true);
+    if (on_box) on_box();
     const QString caption = box->windowTitle();
     boxes.push_back(((caption.isEmpty() ? "" : caption + ": ") + box->text()).toStdString());
     return Answer(*box, agrees);

@@ -103,7 +103,11 @@ class Rig : private Speaker {
   Lines boxes;         // "CAPTION: text", or the text alone
   bool agrees = true;  // the answer to OK/Cancel and Yes/No boxes
   int beeps = 0;
-  Script standing_script;  // for a dialog that none was handed in for; else that is a failure
+  Script standing_script;        // for a dialog that none was handed in for; else that is a failure
+  std::function<void()> on_box;  // runs as each message box comes up, before it is answered
+
+  // The texts of the progress boxes that are up.
+  [[nodiscard]] static Lines ProgressBoxes();
 
  private:
   class Watcher;

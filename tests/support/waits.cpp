@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <utility>
 
 #include "platform/ui/event_gate.h"
 #include "tests/support/rig.h"
@@ -39,6 +40,30 @@ void RepeatUnmarked(Window window, std::string_view key) {
     qApp->notify(window.widget().windowHandle(), &event);
   }
 }
+
+bool HourglassIsUp() {
+  const QCursor* cursor = QApplication::overrideCursor();
+  return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+}
+
+class HourglassWatch::Filter final : public QObject {
+ public:
+  Filter() { qApp->installEventFilter(this); }
+
+  bool shown = false;
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (receiver == qApp && event->type() == QEvent::CursorChange) shown |= HourglassIsUp();
+    return false;
+  }
+};
+
+HourglassWatch::HourglassWatch() : filter_(std::make_unique<Filter>()) {}
+
+HourglassWatch::~HourglassWatch() = default;
+
+bool HourglassWatch::TakeShown() { return std::exchange(filter_->shown, false); }
 
 // Held events arrive one for each turn of the event loop.
 void Settle() {

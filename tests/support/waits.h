@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "tests/support/window.h"
@@ -21,5 +22,23 @@ void RepeatUnmarked(Window window, std::string_view key);
 
 // Lets the program be idle until what was held back has arrived.
 void Settle();
+
+[[nodiscard]] bool HourglassIsUp();
+
+// Watches the hourglass for as long as it lives.
+class HourglassWatch {
+ public:
+  HourglassWatch();
+  HourglassWatch(const HourglassWatch&) = delete;
+  HourglassWatch& operator=(const HourglassWatch&) = delete;
+  ~HourglassWatch();
+
+  // Whether it has come up since the watch began, or since this was last asked.
+  [[nodiscard]] bool TakeShown();
+
+ private:
+  class Filter;
+  std::unique_ptr<Filter> filter_;
+};
 
 }  // namespace korvane::test

@@ -15,11 +15,13 @@ inline constexpr ui::Menu kImageEditorMenu[] = {
 };
 
 inline constexpr EditorManner kImageEditor{
-    .view = {.backspace_steps = 1, .pages_sideways = false, .thumb_avoids_separators = false},
+    .view = {.backspace_steps = 1,
+             .pages_sideways = false,
+             .thumb_avoids_separators = false,
+             .resize_homes_the_caret = true},
     .menus = kImageEditorMenu,
     .reopen = Reopen::kAtStart,
     .escape_closes = false,
-    .resize_homes_the_caret = true,
 };
 
 // The command.

@@ -59,8 +59,9 @@ void LoadImage(MemoryShell& shell) {
 
 void SaveImage(MemoryShell& shell) {
   auto& state = OwnState<State>(shell);
-  // The chip that was read has not reached the image yet. Offline, the image is all there is.
-  if (state.mirror.IsStale() && !shell.link.OfflineMode) {
+  // The chip that was read has not reached the image yet. Otherwise the image is saved as it
+  // stands, a failed fetch for the editor included; offline, it is all there is.
+  if (state.mirror.LacksTheReadChip() && !shell.link.OfflineMode) {
     if (!FetchImage(shell)) return;
     shell.editor.Refetch();
   }

@@ -21,6 +21,7 @@ Transfer Mirror::DownloadBuffer() {
   NoProgress none;
   if (EnsureBufferMapping(link_, mapping_) &&
       DownloadRange(link_, bytes, kBytePolls, none) == Transfer::kDone) {
+    read_unfetched_ = false;
     return image_.Write(mapping_.BufferStart, bytes);
   }
   at_failed_download_.assign(image_.bytes().begin(), image_.bytes().end());
@@ -32,6 +33,7 @@ Transfer Mirror::UploadBuffer() {
   NoProgress none;
   unsent_ = !EnsureBufferMapping(link_, mapping_) ||
             UploadRange(link_, Mapped(image_.bytes()), none) != Transfer::kDone;
+  read_unfetched_ &= unsent_;
   return unsent_ ? Transfer::kUploadFailed : Transfer::kDone;
 }
 

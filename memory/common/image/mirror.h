@@ -25,6 +25,10 @@ class Mirror {
   // The last download failed and nothing was changed since: an upload would only put old bytes over
   // the programmer's, which may be the one copy of a chip.
   [[nodiscard]] bool IsStale();
+  // A Read has put a chip in the programmer's buffer; the image lacks it until a transfer succeeds.
+  void NoteRead() { read_unfetched_ = true; }
+  // The chip that was read could not be fetched, and the image is as that failure left it.
+  [[nodiscard]] bool LacksTheReadChip() { return read_unfetched_ && IsStale(); }
 
  private:
   [[nodiscard]] std::span<std::uint8_t> Mapped(std::span<std::uint8_t> bytes) const;
@@ -33,6 +37,7 @@ class Mirror {
   const BufferMapping& mapping_;
   BufferImage image_;
   bool unsent_ = false;
+  bool read_unfetched_ = false;
   std::vector<std::uint8_t> at_failed_download_;  // empty after any other transfer
 };
 

@@ -32,7 +32,10 @@ void ShowBanners(MemoryShell& shell) {
 
 // A save writes the image, so a read is complete only once its bytes are there.
 void ReadToImage(MemoryShell& shell) {
-  RunRead(shell, READBOX, [&shell] { return FetchImage(shell); });
+  RunRead(shell, READBOX, [&shell] {
+    MirrorOf(shell).NoteRead();
+    return FetchImage(shell);
+  });
 }
 
 void OpenEncryptBox(MemoryShell& shell) { OwnState<State>(shell).EncryptDialog.Open(); }

@@ -1,5 +1,6 @@
 // The window of the encryption table.
 #include "tests/framework/alvern_fixture.h"
+#include "tests/support/waits.h"
 
 namespace korvane::test {
 namespace {
@@ -68,6 +69,17 @@ TEST_F(AlvernEncryption, AFileIsCutOrFilledToTheTablesLengthAndRepeated) {
     window.Click(kSaveFile);
     EXPECT_EQ(ReadFile(Here("saved.bin")), table);
   }
+}
+
+TEST_F(AlvernEncryption, LoadAndSaveShowTheHourglassWhileTheyReadOrWrite) {
+  const Window window = Open();
+  HourglassWatch hourglass;
+  LoadTable(window, "key");
+  EXPECT_TRUE(hourglass.TakeShown());
+  rig.AnswerFileDialog(Here("saved.bin"));
+  window.Click(kSaveFile);
+  EXPECT_TRUE(hourglass.TakeShown());
+  EXPECT_FALSE(HourglassIsUp());
 }
 
 TEST_F(AlvernEncryption, ProgramBurnsTheTableAsItIsShown) {

@@ -114,6 +114,16 @@ TEST(HexView, OnlyAClickOnAByteMovesTheCaret) {
   EXPECT_EQ(view.CaretAddress(), 99 * 16 + 15U);
 }
 
+// A resize that puts the caret at the first column shown, where the view begins on a blank.
+TEST(HexView, AResizeThatHomesTheCaretPutsItOnTheNextDigit) {
+  HexView view =
+      ViewAt({5, 9, 0, 7}, 20, {.thumb_avoids_separators = false, .resize_homes_the_caret = true});
+  view.Scroll(Axis::kHorizontal, Scroll::kThumb, 11);
+  view.Press(Key::kRight);
+  view.Resize({8 + 24, 12});
+  EXPECT_EQ(PlaceOf(view), (Place{5, 5, 11, 12}));
+}
+
 void DoAnything(HexView& view, std::mt19937& random) {
   const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
   switch (below(12)) {
@@ -132,6 +142,10 @@ TEST(HexView, TheCaretIsAlwaysOnAByteInAWindowOfAnySize) {
       {},
       {.shows_characters = false},
       {.backspace_steps = 1, .pages_sideways = false, .thumb_avoids_separators = false},
+      {.backspace_steps = 1,
+       .pages_sideways = false,
+       .thumb_avoids_separators = false,
+       .resize_homes_the_caret = true},
   };
   for (const HexManner& manner : kManners) {
     const bool characters = manner.shows_characters;

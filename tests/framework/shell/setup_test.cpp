@@ -1,5 +1,6 @@
 // The main window's keys, and the dialogs that set the program up.
 #include "tests/framework/alvern_fixture.h"
+#include "tests/support/waits.h"
 
 namespace korvane::test {
 namespace {
@@ -8,6 +9,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 using AlvernMainWindow = AlvernFixture;
@@ -90,6 +92,19 @@ TEST_F(AlvernDeviceDialog, LoadsADriverOnlyWhenItIsAnother) {
                                 Frame('S', {0, 0, 0, 0x00, 0x20, 0x01}) + Zeros(1));
   rig.ChooseDevice("AMD", "8751H");
   EXPECT_THAT(rig.TakeSent(), StartsWith(Whole4K() + Frame('L')));
+}
+
+TEST_F(AlvernDeviceDialog, KeepsAFailedDownloadsProgressBoxUpBehindItsErrorBox) {
+  rig.line.on_send = [&](std::size_t) {
+    if (rig.line.sent().ends_with(Frame('L'))) rig.line.faults.silence_after_bytes = 8;
+  };
+  Lines behind;
+  rig.on_box = [&] { behind = Rig::ProgressBoxes(); };
+  rig.ChooseDevice("AMD", "8751H");
+  EXPECT_THAT(rig.TakeBoxes(), ElementsAre("LOAD DRIVER:          ERROR !"));
+  EXPECT_THAT(behind, ElementsAre("Loading Driver File"));
+  Settle();
+  EXPECT_THAT(Rig::ProgressBoxes(), IsEmpty());
 }
 
 class AlvernMappingDialog : public AlvernFixture {

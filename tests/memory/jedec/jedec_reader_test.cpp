@@ -37,6 +37,8 @@ TEST(JedecReader, SetsTheFusesThatTheFieldsName) {
       {"a negative address", "*L-1 111*K-4 FF*L5 1*", "000001000000"},
       {"addresses that would wrap", "*L65536 1*L4294967297 1*K999999999999999 F*", "000000000000"},
       {"an address that is no number", "*Lx 11*", "110000000000"},
+      {"an address as C reads a number", "*L\f5 1*L\v+7 1*L2x 1*L+-5 1*", "101001010000"},
+      {"a negative address after white space", "*L\f-3 111*L4 1*", "000010000000"},
       {"a number ends at its 16th character", "*L00000000000000311*", "000100000000"},
       {"fields without data", "*L0*N 11*K0*CFFFF*F*L3 1*", "000100000000"},
       {"an unterminated field", "*L1 11", "011000000000"},

@@ -1,5 +1,7 @@
 // The editor on the image, and its tools.
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "tests/memory/common/image/image_rig.h"
 
@@ -94,6 +96,26 @@ TEST_F(ImageEditor, HasKeysAndScrollingOfItsOwn) {
   EXPECT_THAT(editor.Cells().back(), StartsWith("01FFF0"));
   editor.CloseByFrame();
   EXPECT_THAT(Edit().Cells()[1], StartsWith("000000  1B"));
+}
+
+// The view may begin on the blank after a byte; a digit typed then goes to the next byte, whatever
+// came before it.
+TEST_F(ImageEditor, TypesOnADigitWhereverTheViewBegins) {
+  const std::function<void(Window)> kThumb = [](Window editor) {
+    editor.Scroll(ui::Axis::kHorizontal, ui::Scroll::kThumb, 2);
+  };
+  const std::function<void(Window)> kResize = [](Window editor) {
+    editor.ResizeToCells({8 + 24, 12});
+  };
+  const std::vector<std::function<void(Window)>> kOrders[] = {{kThumb, kResize}, {kResize, kThumb}};
+  for (const auto& order : kOrders) {
+    const Window editor = EditText("\xAB\xCD");
+    editor.ResizeToCells({8 + 20, 11});
+    for (const auto& action : order) action(editor);
+    editor.Type("7");
+    EXPECT_THAT(editor.Cells().at(1), StartsWith("000000   7D")) << order.size();
+    editor.Click(kEditorExit);
+  }
 }
 
 TEST_F(ImageEditor, AReadRefreshesIt) {

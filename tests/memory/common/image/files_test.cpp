@@ -74,6 +74,19 @@ TEST_F(ImageFiles, SaveFetchesWhatAReadCouldNot) {
   EXPECT_EQ(std::stoi(editor.Cells().at(1).substr(8, 2), nullptr, 16), data[0]);
 }
 
+TEST_F(ImageFiles, AFailedFetchForTheEditorLeavesTheCopyToBeSavedAsItStands) {
+  SetProgrammerBytes(data);
+  Edit().Click(kEditorExit);
+  rig.line.faults.silence_after_bytes = 0;
+  Edit().CloseByFrame();
+  EXPECT_THAT(rig.TakeBoxes(), ElementsAre(kFetchFailed));
+  rig.Forget();
+
+  EXPECT_EQ(Saved(), data);
+  EXPECT_EQ(rig.TakeSent(), "");
+  EXPECT_THAT(rig.boxes, IsEmpty());
+}
+
 TEST_F(ImageFiles, AHexWindowLandsAtTheBufferStartAndABinaryOneBehindIt) {
   const Path binary = rig.MakeFile("a.bin", "ABCDEFGH");
   RunTool(binary.parent_path(), "srec_cat a.bin -binary -offset 0x80100 -o a.hex -intel");
