@@ -136,9 +136,9 @@ TEST_F(AlvernOperations, WhatIsPressedDuringARunStartsNoOther) {
   rig.Open(kVerify, [&](Window box) {
     After(Operate({'V'}, 1), [box] {
       DuringAWait([box] {
-        Tap(box, "Return");
+        Tap(box, "Return, y");
+        TapButton(box, ui::kOk);
         box.FireTimer();
-        box.CloseByFrame();
       });
     });
     box.Press("Return");
@@ -151,6 +151,28 @@ TEST_F(AlvernOperations, WhatIsPressedDuringARunStartsNoOther) {
     EXPECT_TRUE(box.IsOpen());
   });
   EXPECT_EQ(rig.programmer.pass_count(), 1);
+}
+
+TEST_F(AlvernOperations, ACancelDuringARunEndsTheDialogOnceTheRunIsOver) {
+  const struct {
+    std::string_view moment;
+    std::string bytes;
+  } kMoments[] = {{"a page", Operate({'R'}, 1)}, {"the checksum", Frame('S')}};
+  const std::function<void(Window)> kCancels[] = {[](Window box) { TapButton(box, ui::kCancel); },
+                                                  [](Window box) { box.CloseByFrame(); }};
+  for (const auto& [moment, bytes] : kMoments) {
+    for (const auto& cancel : kCancels) {
+      SCOPED_TRACE(moment);
+      rig.Open(kRead, [&](Window box) {
+        After(bytes, [box, &cancel] { DuringAWait([box, &cancel] { cancel(box); }); });
+        box.Click(ui::kOk);
+        EXPECT_THAT(box.Area(kMessages), ElementsAre("OK !"));
+        Settle();
+        EXPECT_FALSE(box.IsOpen());
+      });
+    }
+  }
+  EXPECT_EQ(rig.programmer.pass_count(), 4);
 }
 
 TEST_F(AlvernOperations, ASpaceHeldOnOkStartsOneRun) {
