@@ -88,6 +88,17 @@ QWidget* MakeTextArea(const Control& control) {
   return area;
 }
 
+// A box that is in three states has been set so by the program, and a click or Space leaves it.
+class CheckBox final : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  void nextCheckState() override {
+    if (!isTristate()) QCheckBox::nextCheckState();
+  }
+};
+
 QLineEdit* MakeField(const Control& control) {
   auto* field = new QLineEdit;
   if (control.max_length != 0) field->setMaxLength(control.max_length);
@@ -161,7 +172,7 @@ class Builder {
       case Kind::kField:
       case Kind::kUpperCaseField:
       case Kind::kHexField: return Input(MakeField(control));
-      case Kind::kCheckBox: return Input(new QCheckBox(text));
+      case Kind::kCheckBox: return Input(new CheckBox(text));
       case Kind::kRadioButton: return Input(new QRadioButton(text));
       case Kind::kList: return Input(MakeList(control));
       case Kind::kDropDown: return Input(new QComboBox);

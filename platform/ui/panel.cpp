@@ -60,8 +60,8 @@ std::optional<std::uint32_t> Panel::GetHex(int id) const {
 void Panel::SetChecked(int id, bool checked) { Find<QAbstractButton>(id)->setChecked(checked); }
 
 void Panel::SetGrey(int id) {
+  Find<QCheckBox>(id)->setTristate();
   Find<QCheckBox>(id)->setCheckState(Qt::PartiallyChecked);
-  Find<QCheckBox>(id)->setEnabled(false);
 }
 
 bool Panel::IsChecked(int id) const { return Find<QAbstractButton>(id)->isChecked(); }

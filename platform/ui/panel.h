@@ -35,7 +35,8 @@ class Panel {
   void SetHex(int id, std::uint32_t value);
   [[nodiscard]] std::optional<std::uint32_t> GetHex(int id) const;
 
-  // Check boxes and radio buttons. A grey box can't be changed, and counts as checked.
+  // Check boxes and radio buttons. A grey box is still worked by Tab, but neither a click nor Space
+  // changes it, and it counts as checked.
   void SetChecked(int id, bool checked = true);
   void SetGrey(int id);
   [[nodiscard]] bool IsChecked(int id) const;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +113,10 @@ bool Window::IsShownWhole(int id) const {
 }
 
 bool Window::IsChecked(int id) const { return Find<QAbstractButton>(widget_, id).isChecked(); }
+
+bool Window::IsGrey(int id) const {
+  return Find<QCheckBox>(widget_, id).checkState() == Qt::PartiallyChecked;
+}
 
 void Window::SetChecked(int id, bool checked) const {
   if (IsChecked(id) != checked) Click(id);

@@ -36,6 +36,7 @@ class Window {
   [[nodiscard]] bool IsEnabled(int id) const;
   [[nodiscard]] bool IsShownWhole(int id) const;
   [[nodiscard]] bool IsChecked(int id) const;
+  [[nodiscard]] bool IsGrey(int id) const;  // a check box in its third state
   void SetChecked(int id, bool checked) const;
 
   // A label, a field or a button.

@@ -266,7 +266,7 @@ TEST_F(AlvernOperations, AutoLocksNoChipThatHasFailed) {
 
 TEST_F(AlvernOperations, AutoKeepsItsChoiceUntilTheTypeIsChosenAgain) {
   rig.Open(kAuto, [](Window box) {
-    for (const int grey : {1165, 1173, 1172}) EXPECT_FALSE(box.IsEnabled(grey));
+    for (const int grey : {1165, 1173, 1172}) EXPECT_TRUE(box.IsGrey(grey));
     for (int id = 1166; id <= 1171; ++id) box.SetChecked(id, false);
     box.Click(ui::kOk);
   });
@@ -276,10 +276,27 @@ TEST_F(AlvernOperations, AutoKeepsItsChoiceUntilTheTypeIsChosenAgain) {
   EXPECT_THAT(rig.Run(kAuto), SizeIs(6));
 }
 
+TEST_F(AlvernOperations, AStepThatTheTypeCantDoIsAGreyBoxThatTheUserCantChange) {
+  rig.Open(kAuto, [](Window box) {
+    Settle();
+    ASSERT_EQ(box.FocusedControl(), 1165);  // Erase, which this type lacks
+    EXPECT_TRUE(box.IsEnabled(1165));
+    box.Press("Space");
+    box.Click(1165);
+    EXPECT_TRUE(box.IsGrey(1165));
+    box.Press("Tab", 5);  // past Blank, Encryption, Program and Verify
+    EXPECT_EQ(box.FocusedControl(), 1173);
+    box.Press("Space");
+    EXPECT_TRUE(box.IsGrey(1173));
+    box.Click(1167);
+    EXPECT_FALSE(box.IsChecked(1167));
+  });
+}
+
 TEST_F(AlvernOperations, LockbitsBurnsTheChosenBitsAndHasNoStartKey) {
   rig.Open(kLockBits, [](Window box) {
     EXPECT_EQ(box.TimerPeriod(), 0);
-    EXPECT_FALSE(box.IsEnabled(1176));
+    EXPECT_TRUE(box.IsGrey(1176));
     box.SetChecked(1174, false);
     box.Click(ui::kOk);
     EXPECT_THAT(box.Area(kMessages), ElementsAre("Lockbit2 now...", "OK !"));
