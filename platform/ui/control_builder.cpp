@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ui/ink_line.h"
 #include "platform/ui/qt_support.h"
 
 namespace korvane::ui {
@@ -79,7 +80,7 @@ QWidget* MakeTextArea(const Control& control) {
   lines->setContentsMargins(3, 2, 3, 2);
   lines->setSpacing(1);
   for (int i = 0; i < control.lines; ++i) {
-    QLabel* line = MakeLabel({});
+    auto* line = new InkLine;
     // A fixed size spares the dialog a new layout for every value of a running counter.
     line->setFixedSize(WidthOf(*area, control.columns) + 1, area->fontMetrics().height());
     lines->addWidget(line, 0, Qt::AlignLeft);

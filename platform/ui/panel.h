@@ -46,7 +46,8 @@ class Panel {
   void Select(int id, std::size_t index);
   [[nodiscard]] std::optional<std::size_t> Selection(int id) const;
 
-  // Text areas. SetLine replaces a line; Overdraw writes over the first line from the left.
+  // Text areas. SetLine replaces a line; Overdraw writes over the first line from the left, and
+  // what it leaves of the old text keeps its colour.
   void SetLine(int id, int line, std::string_view text, Colour colour = {});
   void Overdraw(int id, std::string_view text, Colour colour);
   void Clear(int id);

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/ui/ink_line.h"
+
 namespace korvane::test {
 namespace {
 
@@ -179,9 +181,9 @@ Lines Window::Area(int id) const {
   return lines;
 }
 
-unsigned Window::Rgb(int area, int line) const {
+unsigned Window::Rgb(int area, int line, int column) const {
   const QLabel* label = Find<QWidget>(widget_, area).findChildren<QLabel*>().at(line);
-  return label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF;
+  return dynamic_cast<const ui::InkLine&>(*label).InkAt(column).rgb() & 0xFFFFFF;
 }
 
 void Window::FireTimer() const {

@@ -53,7 +53,7 @@ class Window {
 
   // A text area's lines, without the blanks that pad them and the empty lines at its end.
   [[nodiscard]] Lines Area(int id) const;
-  [[nodiscard]] unsigned Rgb(int area, int line = 0) const;
+  [[nodiscard]] unsigned Rgb(int area, int line = 0, int column = 0) const;
 
   // The dialog's timer never fires by itself in a test.
   void FireTimer() const;

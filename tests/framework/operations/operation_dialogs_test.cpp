@@ -114,6 +114,20 @@ TEST_F(AlvernOperations, AWrongAdapterIsNamedAndNothingRuns) {
   EXPECT_THAT(rig.TakeSent(), Not(HasSubstr(Frame('P'))));
 }
 
+TEST_F(AlvernOperations, AWrongAdapterWipesTheAddressThatTheRunBeforeLeft) {
+  for (const int command : {kProgram, kRead}) {
+    SCOPED_TRACE(command);
+    rig.Open(command, [&](Window box) {
+      rig.programmer.set_adapter_code(protocol::SocketAdapterCode);
+      box.Click(ui::kOk);
+      ASSERT_THAT(box.Area(kAddress), ElementsAre("000FFF"));
+      rig.programmer.set_adapter_code(2);
+      box.Click(ui::kOk);
+      EXPECT_THAT(box.Area(kAddress), IsEmpty());
+    });
+  }
+}
+
 TEST_F(AlvernOperations, EscapeAbortsTheRunAndOnlyASecondPressCloses) {
   rig.Open(kProgram, [&](Window box) {
     After(Operate({'P'}, 3), [box] { DuringAWait([box] { Tap(box, "Esc"); }); });
@@ -262,6 +276,31 @@ TEST_F(AlvernOperations, AutoLocksNoChipThatHasFailed) {
                                           "Program OK !", "Verifying now...", "Error at 000800!"));
   EXPECT_THAT(rig.programmer.chip().lock_bits, Each(false));
   ExpectFailureSignals();
+}
+
+TEST_F(AlvernOperations, AFailedStepRecoloursNoneOfTheCounterThatItDoesNotDraw) {
+  Bytes used(4096, 0xFF);
+  used[0x123] = 0x00;
+  rig.programmer.InsertChip(used);
+  rig.Open(kAuto, [](Window box) {
+    box.Click(ui::kOk);  // the blank check draws its pages, and no address when it fails
+    EXPECT_THAT(box.Area(kMessages), ElementsAre("Blanking check...", "Error at 000123!"));
+    EXPECT_THAT(box.Area(kAddress), Not(IsEmpty()));
+    EXPECT_EQ(box.Rgb(kAddress), kNavy);
+  });
+  ExpectFailureSignals();
+
+  Choose("ATMEL", "AT89C51");
+  rig.programmer.InsertBlankChip();
+  rig.Open(kAuto, [&](Window box) {
+    box.Click(ui::kOk);
+    ASSERT_THAT(box.Area(kAddress), ElementsAre("000FFF"));
+    rig.line.faults.refuse_after_frames = 2;  // 'V', then the erase's 'B' and 'P'
+    box.Click(ui::kOk);                       // and Erase draws no address at all
+    EXPECT_THAT(box.Area(kMessages), ElementsAre("Erasing...", "Erase error !"));
+    EXPECT_THAT(box.Area(kAddress), ElementsAre("000FFF"));
+    EXPECT_EQ(box.Rgb(kAddress), kNavy);
+  });
 }
 
 TEST_F(AlvernOperations, AutoKeepsItsChoiceUntilTheTypeIsChosenAgain) {
