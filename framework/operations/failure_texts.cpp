@@ -7,9 +7,11 @@ bool HasWrongAdapter(const StepFailure& failure) {
   return failure.link.LastErrorCode == LinkError::kWrongAdapter;
 }
 
-// With a wrong adapter nothing has run, so there is no address to show.
+// With a wrong adapter nothing has run, so there is no address to show, and blanks wipe the one
+// that an earlier run left.
 std::string CounterText(const StepFailure& failure) {
-  return HasWrongAdapter(failure) ? "" : FormatAddress(failure.counter, failure.link.ErrorAddress);
+  const std::string address = FormatAddress(failure.counter, failure.link.ErrorAddress);
+  return HasWrongAdapter(failure) ? std::string(address.size(), ' ') : address;
 }
 
 }  // namespace

@@ -78,8 +78,7 @@ bool OperationBox::EscapePressed() {
 
 void OperationBox::BeginRun() {
   static_cast<void>(EscapePressed());  // only a press during the run counts
-  dialog_.Clear(kMessageArea);
-  if (!style_.counter_label.empty()) dialog_.Clear(kCounter);
+  dialog_.Clear(kMessageArea);  // the counter keeps its text until something is drawn over it
   line_ = 0;
 }
 

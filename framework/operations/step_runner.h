@@ -139,14 +139,17 @@ class StepRunner {
       SignalPass(job_.link);
     }
     if (extras_.after_run) extras_.after_run();
+
+    // What was pressed during the run starts no other, and an Escape that aborted it does not go
+    // on to close the dialog. A click on Cancel or the close box is taken now that it is over.
+    box_.dialog().DiscardHeldInputButCancel();
+    host_.desktop.TakeKeyPress(ui::WatchedKey::kY);
   }
 
   bool RunStep(const Step<Job>& step) {
     box_.ShowRunning(step.running);
     Status status = step.run(job_);
     if (status == Status::kOk && extras_.collect && !extras_.collect()) status = Status::kFailed;
-    // The Escape that aborted the step must not go on to close the dialog.
-    host_.desktop.DiscardHeldInput();
 
     if (status != Status::kOk) {
       const Explain explain = step.explain != nullptr ? step.explain : dialog_.explain;

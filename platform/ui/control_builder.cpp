@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ui/ink_line.h"
 #include "platform/ui/qt_support.h"
 
 namespace korvane::ui {
@@ -79,7 +80,7 @@ QWidget* MakeTextArea(const Control& control) {
   lines->setContentsMargins(3, 2, 3, 2);
   lines->setSpacing(1);
   for (int i = 0; i < control.lines; ++i) {
-    QLabel* line = MakeLabel({});
+    auto* line = new InkLine;
     // A fixed size spares the dialog a new layout for every value of a running counter.
     line->setFixedSize(WidthOf(*area, control.columns) + 1, area->fontMetrics().height());
     lines->addWidget(line, 0, Qt::AlignLeft);
@@ -87,6 +88,17 @@ QWidget* MakeTextArea(const Control& control) {
   lines->addStretch();
   return area;
 }
+
+// A box that is in three states has been set so by the program, and a click or Space leaves it.
+class CheckBox final : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  void nextCheckState() override {
+    if (!isTristate()) QCheckBox::nextCheckState();
+  }
+};
 
 QLineEdit* MakeField(const Control& control) {
   auto* field = new QLineEdit;
@@ -161,7 +173,7 @@ class Builder {
       case Kind::kField:
       case Kind::kUpperCaseField:
       case Kind::kHexField: return Input(MakeField(control));
-      case Kind::kCheckBox: return Input(new QCheckBox(text));
+      case Kind::kCheckBox: return Input(new CheckBox(text));
       case Kind::kRadioButton: return Input(new QRadioButton(text));
       case Kind::kList: return Input(MakeList(control));
       case Kind::kDropDown: return Input(new QComboBox);

@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 #include <utility>
 
 #include "platform/ui/event_gate.h"
@@ -98,6 +100,25 @@ void Dialog::SendCommand(int id) {
 }
 
 void Dialog::PlaceOver(const Panel& box) { window_->move(box.host().mapToGlobal(QPoint(0, 0))); }
+
+void Dialog::DiscardHeldInputButCancel() {
+  const auto cancel = controls().find(kCancel);
+  const QWidget* cancel_button = cancel != controls().end() ? cancel->second : nullptr;
+  const QWindow* frame = window_->windowHandle();
+  const auto asks_to_cancel = [&](const QObject& receiver, const QEvent& event) {
+    if (event.type() == QEvent::Close) return &receiver == window_.get() || &receiver == frame;
+    if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick) {
+      return false;
+    }
+    // From the system a click comes to the window, and finds its control there.
+    const auto& click = static_cast<const QMouseEvent&>(event);
+    const QObject* target =
+        &receiver == frame ? window_->childAt(click.position().toPoint()) : &receiver;
+    return cancel_button != nullptr && target == cancel_button;
+  };
+  desktop_.gate().ServeWindows();  // what has not been fetched from the system yet counts too
+  desktop_.gate().DiscardHeldInput(asks_to_cancel);
+}
 
 void Dialog::Run() {
   FocusFirstControl();

@@ -36,6 +36,10 @@ class Dialog final : public Panel {
 
   void PlaceOver(const Panel& box);
 
+  // Forgets what was typed and clicked during the waits so far, but for a click on Cancel or on
+  // the frame's close button: that ends the dialog once the program is idle again.
+  void DiscardHeldInputButCancel();
+
   // Run returns when the dialog has ended. Show returns at once and leaves the other windows
   // usable.
   void Run();

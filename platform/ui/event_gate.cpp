@@ -79,10 +79,11 @@ void EventGate::ServeWindows() {
   if (!held_.empty()) delivery_.start(0);
 }
 
-void EventGate::DiscardHeldInput() {
+void EventGate::DiscardHeldInput(const Keep& keep) {
   // A control that saw a button go down must see it come up.
-  std::erase_if(held_, [](const HeldEvent& held) {
-    return held.event->type() != QEvent::MouseButtonRelease;
+  std::erase_if(held_, [&keep](const HeldEvent& held) {
+    return held.event->type() != QEvent::MouseButtonRelease &&
+           !(keep && held.receiver != nullptr && keep(*held.receiver, *held.event));
   });
 }
 

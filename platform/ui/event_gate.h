@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
@@ -31,7 +32,9 @@ class EventGate final : public QObject {
   // Serves the windows, unless that was done a moment ago.
   void KeepAlive();
   void ServeWindows();
-  void DiscardHeldInput();
+  // Keeps every button release, and what `keep` picks.
+  using Keep = std::function<bool(const QObject& receiver, const QEvent& event)>;
+  void DiscardHeldInput(const Keep& keep = nullptr);
   bool TakeKeyPress(WatchedKey key) { return pressed_.erase(key) != 0; }
 
   [[nodiscard]] QWidget* main_window() const { return main_window_; }

@@ -7,24 +7,23 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <utility>
+#include <vector>
 
 #include "platform/text.h"
 #include "platform/ui/control_builder.h"
+#include "platform/ui/ink_line.h"
 #include "platform/ui/qt_support.h"
 
 namespace korvane::ui {
 namespace {
 
-QList<QLabel*> LinesOf(const QWidget* area) { return area->findChildren<QLabel*>(); }
-
-void Write(QLabel& line, const QString& text, Colour colour) {
-  const QColor wanted(colour.red, colour.green, colour.blue);
-  if (QPalette palette = line.palette(); palette.color(QPalette::WindowText) != wanted) {
-    palette.setColor(QPalette::WindowText, wanted);
-    line.setPalette(palette);
-  }
-  line.setText(text);
+std::vector<InkLine*> LinesOf(const QWidget* area) {
+  std::vector<InkLine*> lines;
+  for (QLabel* line : area->findChildren<QLabel*>()) lines.push_back(dynamic_cast<InkLine*>(line));
+  return lines;
 }
+
+QColor Ink(Colour colour) { return {colour.red, colour.green, colour.blue}; }
 
 }  // namespace
 
@@ -60,8 +59,8 @@ std::optional<std::uint32_t> Panel::GetHex(int id) const {
 void Panel::SetChecked(int id, bool checked) { Find<QAbstractButton>(id)->setChecked(checked); }
 
 void Panel::SetGrey(int id) {
+  Find<QCheckBox>(id)->setTristate();
   Find<QCheckBox>(id)->setCheckState(Qt::PartiallyChecked);
-  Find<QCheckBox>(id)->setEnabled(false);
 }
 
 bool Panel::IsChecked(int id) const { return Find<QAbstractButton>(id)->isChecked(); }
@@ -99,18 +98,16 @@ std::optional<std::size_t> Panel::Selection(int id) const {
 }
 
 void Panel::SetLine(int id, int line, std::string_view text, Colour colour) {
-  const QList<QLabel*> lines = LinesOf(Find<QWidget>(id));
-  if (line < lines.size()) Write(*lines[line], ToQString(text), colour);
+  const std::vector<InkLine*> lines = LinesOf(Find<QWidget>(id));
+  if (line >= 0 && line < std::ssize(lines)) lines[line]->Write(ToQString(text), Ink(colour));
 }
 
 void Panel::Overdraw(int id, std::string_view text, Colour colour) {
-  QLabel& line = *Find<QWidget>(id)->findChild<QLabel*>();
-  const QString head = ToQString(text);
-  Write(line, head + line.text().mid(head.size()), colour);
+  LinesOf(Find<QWidget>(id)).front()->Overdraw(ToQString(text), Ink(colour));
 }
 
 void Panel::Clear(int id) {
-  for (QLabel* line : LinesOf(Find<QWidget>(id))) line->clear();
+  for (InkLine* line : LinesOf(Find<QWidget>(id))) line->Erase();
 }
 
 }  // namespace korvane::ui

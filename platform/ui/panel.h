@@ -35,7 +35,8 @@ class Panel {
   void SetHex(int id, std::uint32_t value);
   [[nodiscard]] std::optional<std::uint32_t> GetHex(int id) const;
 
-  // Check boxes and radio buttons. A grey box can't be changed, and counts as checked.
+  // Check boxes and radio buttons. A grey box is still worked by Tab, but neither a click nor Space
+  // changes it, and it counts as checked.
   void SetChecked(int id, bool checked = true);
   void SetGrey(int id);
   [[nodiscard]] bool IsChecked(int id) const;
@@ -45,7 +46,8 @@ class Panel {
   void Select(int id, std::size_t index);
   [[nodiscard]] std::optional<std::size_t> Selection(int id) const;
 
-  // Text areas. SetLine replaces a line; Overdraw writes over the first line from the left.
+  // Text areas. SetLine replaces a line; Overdraw writes over the first line from the left, and
+  // what it leaves of the old text keeps its colour.
   void SetLine(int id, int line, std::string_view text, Colour colour = {});
   void Overdraw(int id, std::string_view text, Colour colour);
   void Clear(int id);

@@ -47,6 +47,22 @@ TEST(Kestin, TellsEachStatusAndNeverPassesOne) {
   EXPECT_EQ(rig.programmer.pass_count(), 0);
 }
 
+TEST(Kestin, ACounterKeepsTheColourOfWhatANewTextLeavesOfTheOld) {
+  constexpr unsigned kNavy = 0x000080;
+  constexpr unsigned kDarkRed = 0x800000;
+  Rig rig;
+  rig.Start(kDefinition, "XILINX", "XC7236 (PLCC 44)");
+  rig.Open(kVerify, [&](Window box) {
+    rig.programmer.ForceOutcome(2);
+    box.Click(ui::kOk);
+    EXPECT_EQ(box.Rgb(1049), kDarkRed);
+    box.Click(ui::kOk);
+    EXPECT_THAT(box.Area(1049), ElementsAre("003Frity is already blown !"));
+    EXPECT_EQ(box.Rgb(1049, 0, 3), kNavy);
+    EXPECT_EQ(box.Rgb(1049, 0, 4), kDarkRed);
+  });
+}
+
 TEST(Kestin, SecuresAChipAndThenFindsItSecured) {
   Rig rig;
   rig.Start(kDefinition, "XILINX", "XC7236 (PLCC 44)");

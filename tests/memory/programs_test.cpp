@@ -318,10 +318,10 @@ TEST(MemoryPrograms, RememberAGreyAutoStepEachInItsOwnWay) {
     SCOPED_TRACE(test.able.type);
     Rig rig;
     Start(rig, test.lacking);
-    RunOnce(rig, kAuto, [&](Window box) { EXPECT_FALSE(box.IsEnabled(test.box)); });
+    RunOnce(rig, kAuto, [&](Window box) { EXPECT_TRUE(box.IsGrey(test.box)); });
     rig.ChooseDevice(test.able.manufacturer, test.able.type);
     rig.Open(kAuto, [&](Window box) {
-      EXPECT_TRUE(box.IsEnabled(test.box));
+      EXPECT_FALSE(box.IsGrey(test.box));
       EXPECT_EQ(box.IsChecked(test.box), test.ticked);
     });
   }

@@ -1,8 +1,10 @@
 #include "tests/support/waits.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/ui/event_gate.h"
@@ -29,6 +31,20 @@ void Tap(Window window, std::string_view keys) {
                         text);
     }
     QTest::qSleep(2);  // two taps are never of the same instant
+  }
+}
+
+void TapButton(Window window, int id) {
+  const auto* found = window.widget().findChild<QAbstractButton*>(QString::number(id));
+  if (found == nullptr) throw std::runtime_error("no such button");
+  const QAbstractButton& button = *found;
+  QWindow* system_window = window.widget().windowHandle();
+  const QPointF place = button.mapTo(&window.widget(), button.rect().center());
+  const QPointF global = window.widget().mapToGlobal(place);
+  for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons down = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    // A second tap may come as a double click, which a button takes as one more click.
+    qt_handleMouseEvent(system_window, place, global, down, Qt::LeftButton, type, {}, 0);
   }
 }
 

@@ -16,6 +16,10 @@ void DuringAWait(const std::function<void()>& action);
 // those of Window::Press, they pass the shortcuts and can be held back.
 void Tap(Window window, std::string_view keys);
 
+// Clicks a button the way the windowing system delivers a click; unlike Window::Click, it can be
+// held back.
+void TapButton(Window window, int id);
+
 // A key that is held down under X11: a release and a press of the same instant, here not marked as
 // a repeat.
 void RepeatUnmarked(Window window, std::string_view key);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 #include <QTimer>
 #include <cmath>
 #include <stdexcept>
+
+#include "platform/ui/ink_line.h"
 
 namespace korvane::test {
 namespace {
@@ -113,6 +116,10 @@ bool Window::IsShownWhole(int id) const {
 
 bool Window::IsChecked(int id) const { return Find<QAbstractButton>(widget_, id).isChecked(); }
 
+bool Window::IsGrey(int id) const {
+  return Find<QCheckBox>(widget_, id).checkState() == Qt::PartiallyChecked;
+}
+
 void Window::SetChecked(int id, bool checked) const {
   if (IsChecked(id) != checked) Click(id);
 }
@@ -174,9 +181,9 @@ Lines Window::Area(int id) const {
   return lines;
 }
 
-unsigned Window::Rgb(int area, int line) const {
+unsigned Window::Rgb(int area, int line, int column) const {
   const QLabel* label = Find<QWidget>(widget_, area).findChildren<QLabel*>().at(line);
-  return label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF;
+  return dynamic_cast<const ui::InkLine&>(*label).InkAt(column).rgb() & 0xFFFFFF;
 }
 
 void Window::FireTimer() const {

@@ -36,6 +36,7 @@ class Window {
   [[nodiscard]] bool IsEnabled(int id) const;
   [[nodiscard]] bool IsShownWhole(int id) const;
   [[nodiscard]] bool IsChecked(int id) const;
+  [[nodiscard]] bool IsGrey(int id) const;  // a check box in its third state
   void SetChecked(int id, bool checked) const;
 
   // A label, a field or a button.
@@ -52,7 +53,7 @@ class Window {
 
   // A text area's lines, without the blanks that pad them and the empty lines at its end.
   [[nodiscard]] Lines Area(int id) const;
-  [[nodiscard]] unsigned Rgb(int area, int line = 0) const;
+  [[nodiscard]] unsigned Rgb(int area, int line = 0, int column = 0) const;
 
   // The dialog's timer never fires by itself in a test.
   void FireTimer() const;

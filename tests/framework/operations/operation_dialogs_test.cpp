@@ -114,6 +114,20 @@ TEST_F(AlvernOperations, AWrongAdapterIsNamedAndNothingRuns) {
   EXPECT_THAT(rig.TakeSent(), Not(HasSubstr(Frame('P'))));
 }
 
+TEST_F(AlvernOperations, AWrongAdapterWipesTheAddressThatTheRunBeforeLeft) {
+  for (const int command : {kProgram, kRead}) {
+    SCOPED_TRACE(command);
+    rig.Open(command, [&](Window box) {
+      rig.programmer.set_adapter_code(protocol::SocketAdapterCode);
+      box.Click(ui::kOk);
+      ASSERT_THAT(box.Area(kAddress), ElementsAre("000FFF"));
+      rig.programmer.set_adapter_code(2);
+      box.Click(ui::kOk);
+      EXPECT_THAT(box.Area(kAddress), IsEmpty());
+    });
+  }
+}
+
 TEST_F(AlvernOperations, EscapeAbortsTheRunAndOnlyASecondPressCloses) {
   rig.Open(kProgram, [&](Window box) {
     After(Operate({'P'}, 3), [box] { DuringAWait([box] { Tap(box, "Esc"); }); });
@@ -136,9 +150,9 @@ TEST_F(AlvernOperations, WhatIsPressedDuringARunStartsNoOther) {
   rig.Open(kVerify, [&](Window box) {
     After(Operate({'V'}, 1), [box] {
       DuringAWait([box] {
-        Tap(box, "Return");
+        Tap(box, "Return, y");
+        TapButton(box, ui::kOk);
         box.FireTimer();
-        box.CloseByFrame();
       });
     });
     box.Press("Return");
@@ -151,6 +165,28 @@ TEST_F(AlvernOperations, WhatIsPressedDuringARunStartsNoOther) {
     EXPECT_TRUE(box.IsOpen());
   });
   EXPECT_EQ(rig.programmer.pass_count(), 1);
+}
+
+TEST_F(AlvernOperations, ACancelDuringARunEndsTheDialogOnceTheRunIsOver) {
+  const struct {
+    std::string_view moment;
+    std::string bytes;
+  } kMoments[] = {{"a page", Operate({'R'}, 1)}, {"the checksum", Frame('S')}};
+  const std::function<void(Window)> kCancels[] = {[](Window box) { TapButton(box, ui::kCancel); },
+                                                  [](Window box) { box.CloseByFrame(); }};
+  for (const auto& [moment, bytes] : kMoments) {
+    for (const auto& cancel : kCancels) {
+      SCOPED_TRACE(moment);
+      rig.Open(kRead, [&](Window box) {
+        After(bytes, [box, &cancel] { DuringAWait([box, &cancel] { cancel(box); }); });
+        box.Click(ui::kOk);
+        EXPECT_THAT(box.Area(kMessages), ElementsAre("OK !"));
+        Settle();
+        EXPECT_FALSE(box.IsOpen());
+      });
+    }
+  }
+  EXPECT_EQ(rig.programmer.pass_count(), 4);
 }
 
 TEST_F(AlvernOperations, ASpaceHeldOnOkStartsOneRun) {
@@ -242,9 +278,34 @@ TEST_F(AlvernOperations, AutoLocksNoChipThatHasFailed) {
   ExpectFailureSignals();
 }
 
+TEST_F(AlvernOperations, AFailedStepRecoloursNoneOfTheCounterThatItDoesNotDraw) {
+  Bytes used(4096, 0xFF);
+  used[0x123] = 0x00;
+  rig.programmer.InsertChip(used);
+  rig.Open(kAuto, [](Window box) {
+    box.Click(ui::kOk);  // the blank check draws its pages, and no address when it fails
+    EXPECT_THAT(box.Area(kMessages), ElementsAre("Blanking check...", "Error at 000123!"));
+    EXPECT_THAT(box.Area(kAddress), Not(IsEmpty()));
+    EXPECT_EQ(box.Rgb(kAddress), kNavy);
+  });
+  ExpectFailureSignals();
+
+  Choose("ATMEL", "AT89C51");
+  rig.programmer.InsertBlankChip();
+  rig.Open(kAuto, [&](Window box) {
+    box.Click(ui::kOk);
+    ASSERT_THAT(box.Area(kAddress), ElementsAre("000FFF"));
+    rig.line.faults.refuse_after_frames = 2;  // 'V', then the erase's 'B' and 'P'
+    box.Click(ui::kOk);                       // and Erase draws no address at all
+    EXPECT_THAT(box.Area(kMessages), ElementsAre("Erasing...", "Erase error !"));
+    EXPECT_THAT(box.Area(kAddress), ElementsAre("000FFF"));
+    EXPECT_EQ(box.Rgb(kAddress), kNavy);
+  });
+}
+
 TEST_F(AlvernOperations, AutoKeepsItsChoiceUntilTheTypeIsChosenAgain) {
   rig.Open(kAuto, [](Window box) {
-    for (const int grey : {1165, 1173, 1172}) EXPECT_FALSE(box.IsEnabled(grey));
+    for (const int grey : {1165, 1173, 1172}) EXPECT_TRUE(box.IsGrey(grey));
     for (int id = 1166; id <= 1171; ++id) box.SetChecked(id, false);
     box.Click(ui::kOk);
   });
@@ -254,10 +315,27 @@ TEST_F(AlvernOperations, AutoKeepsItsChoiceUntilTheTypeIsChosenAgain) {
   EXPECT_THAT(rig.Run(kAuto), SizeIs(6));
 }
 
+TEST_F(AlvernOperations, AStepThatTheTypeCantDoIsAGreyBoxThatTheUserCantChange) {
+  rig.Open(kAuto, [](Window box) {
+    Settle();
+    ASSERT_EQ(box.FocusedControl(), 1165);  // Erase, which this type lacks
+    EXPECT_TRUE(box.IsEnabled(1165));
+    box.Press("Space");
+    box.Click(1165);
+    EXPECT_TRUE(box.IsGrey(1165));
+    box.Press("Tab", 5);  // past Blank, Encryption, Program and Verify
+    EXPECT_EQ(box.FocusedControl(), 1173);
+    box.Press("Space");
+    EXPECT_TRUE(box.IsGrey(1173));
+    box.Click(1167);
+    EXPECT_FALSE(box.IsChecked(1167));
+  });
+}
+
 TEST_F(AlvernOperations, LockbitsBurnsTheChosenBitsAndHasNoStartKey) {
   rig.Open(kLockBits, [](Window box) {
     EXPECT_EQ(box.TimerPeriod(), 0);
-    EXPECT_FALSE(box.IsEnabled(1176));
+    EXPECT_TRUE(box.IsGrey(1176));
     box.SetChecked(1174, false);
     box.Click(ui::kOk);
     EXPECT_THAT(box.Area(kMessages), ElementsAre("Lockbit2 now...", "OK !"));

@@ -43,19 +43,20 @@ class DialogTest : public testing::Test {
 
 TEST_F(DialogTest, ShowsEveryControlAndTabsThroughThemFromTheFirstInput) {
   Run([](Window box) {
-    for (const int id : std::vector<int>{kAddress, kPattern, kMatches, ui::kOk, ui::kCancel}) {
+    for (const int id :
+         std::vector<int>{kGreyBox, kAddress, kPattern, kMatches, ui::kOk, ui::kCancel}) {
       EXPECT_EQ(box.FocusedControl(), id);
       EXPECT_TRUE(box.IsShownWhole(id)) << id;
       box.Press("Tab");
     }
-    EXPECT_EQ(box.FocusedControl(), kAddress);
+    EXPECT_EQ(box.FocusedControl(), kGreyBox);
   });
 }
 
 TEST_F(DialogTest, EnterPressesTheDefaultButtonUnlessAnotherHasTheFocus) {
   Run([](Window box) {
     box.Press("Return");
-    box.Press("Tab", 3);
+    box.Press("Tab", 4);
     box.Press("Return");
   });
   EXPECT_THAT(pressed_, ElementsAre(ui::kCancel, ui::kOk));
@@ -71,7 +72,7 @@ TEST_F(DialogTest, EscapeAndTheFrameActAsCancel) {
 
 TEST_F(DialogTest, FieldsFilterWhatIsTyped) {
   Run([](Window box) {
-    box.Type("ag -1b2c");
+    box.Enter(kAddress, "ag -1b2c");
     box.Enter(kPattern, "5g");
   });
   EXPECT_EQ(dialog_.GetText(kAddress), "A1B2");
@@ -81,7 +82,7 @@ TEST_F(DialogTest, FieldsFilterWhatIsTyped) {
 TEST_F(DialogTest, DownChoosesTheOnlyLineOfAList) {
   dialog_.SetItems(kMatches, Lines{"000319"});
   Run([](Window box) {
-    box.Press("Tab", 2);
+    box.Press("Tab", 3);
     EXPECT_EQ(box.Chosen(kMatches), "");
     box.Press("Down");
     EXPECT_EQ(box.Chosen(kMatches), "000319");
