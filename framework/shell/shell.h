@@ -24,6 +24,14 @@ namespace korvane {
 inline constexpr std::string_view kProgrammerStatus = "Programmer Status";
 inline constexpr int kChecksumText = 1078;
 
+// The lines of the Device box.
+inline constexpr int kManufacturerLine = 1064;
+inline constexpr int kTypeLine = 1065;
+inline constexpr int kAdaptorLine = 1066;
+inline constexpr int kPackLine = 1067;
+inline constexpr int kPortLine = 1068;
+inline constexpr int kBaudRateLine = 1071;
+
 // How a program downloads its firmware, and what it says when that fails.
 struct FirmwareManner {
   std::string_view monitor_missing = " MONITOR File not found !";

@@ -50,8 +50,9 @@ constexpr MemoryStep Running(MemoryStep step, Worker run) {
   return step;
 }
 
+inline constexpr StepBox kVerifyMinBox{1177, "Verify(VDDmin)"};
 inline constexpr MemoryStep kVerifyMinStep = Vary(kVerifyStep, [](MemoryStep& step) {
-  step.box = {1177, "Verify(VDDmin)"};
+  step.box = kVerifyMinBox;
   step.run = AtVdd<VerifyDevice, kMinLevels>;
   step.running = "Verifying now(VDDmin)...";
 });

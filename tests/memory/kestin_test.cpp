@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/operations/memory_dialogs.h"
 #include "memory/kestin/program.h"
 #include "tests/support/memory_programs.h"
 
@@ -54,7 +55,8 @@ TEST(Kestin, SecuresAChipAndThenFindsItSecured) {
   EXPECT_EQ(RunOnce(rig, kSecurity).sent, Passed(Operate({'S'})));
   EXPECT_EQ(RunOnce(rig, kProgram).sent, Frame('V') + Operate({'P'}) + AskAddress());
 
-  const RunResult verify = RunOnce(rig, kProgram, [](Window box) { box.SetChecked(1168, false); });
+  const RunResult verify =
+      RunOnce(rig, kProgram, [](Window box) { box.SetChecked(kProgramBox.id, false); });
   EXPECT_THAT(verify.messages, ElementsAre("Verifying now...", "Verify fail!"));
 }
 

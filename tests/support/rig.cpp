@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "framework/operations/operation_box.h"
+#include "framework/shell/load_dialog.h"
 #include "platform/text.h"
 #include "platform/ui/event_gate.h"
 #include "simulator/firmware/firmware_files.h"
@@ -151,15 +153,15 @@ Lines Rig::Run(int command) {
   Lines lines;
   Open(command, [&](Window box) {
     box.Click(ui::kOk);
-    lines = box.Area(1048);
+    lines = box.Area(kMessageArea);
   });
   return lines;
 }
 
 void Rig::ChooseDevice(std::string_view manufacturer, std::string_view type) {
   Open(kDevice, [&](Window box) {
-    box.Choose(1096, manufacturer);
-    box.Choose(1097, type);
+    box.Choose(kManufacturerList, manufacturer);
+    box.Choose(kTypeList, type);
     box.Click(ui::kOk);
   });
 }
@@ -173,7 +175,7 @@ Path Rig::MakeFile(std::string_view name, std::string_view contents) {
 void Rig::LoadData(const Path& path, std::string_view format, const Script& script) {
   AnswerFileDialog(path);
   Open(kLoad, [&](Window box) {
-    box.Choose(1121, format);
+    box.Choose(kFormatList, format);
     if (script) script(box);
     box.Click(ui::kOk);
   });
