@@ -111,7 +111,9 @@ inline constexpr MemoryStep kAutoSteps[] = {
      .ok = "Protect OK !       ",
      .failed = "Protect error!   "},
 };
-inline constexpr std::uint16_t kProtectStepBit = 0x10;  // in AutoStepMask
+inline constexpr std::uint16_t kProtectStepBit =  // in AutoStepMask
+    StepBit<MemoryJob>(kAutoSteps, kProtectBox.id);
+static_assert(kProtectStepBit != 0);
 inline constexpr MemoryDialog AUTOBOX =
     Vary(WithSteps(kAutoFrame, kAutoSteps),
          [](MemoryDialog& dialog) { dialog.box.results = Results::kBelow; });
