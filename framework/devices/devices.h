@@ -1,6 +1,8 @@
 // Alvern's device table: 8751-family microcontrollers.
 #pragma once
 
+#include <algorithm>
+
 #include "framework/operations/device_record.h"
 #include "framework/operations/device_table.h"
 
@@ -125,8 +127,10 @@ inline constexpr DeviceRecord kDallas[] = {
 };
 
 inline constexpr Manufacturer<DeviceRecord> kDeviceTable[] = {
-    {.ManufacturerName = "AMD", .records = kAmd, .first_choice = 2},
-    {.ManufacturerName = "INTEL", .records = kIntel, .first_choice = 4},
+    {.ManufacturerName = "AMD", .records = kAmd,
+     .first_choice = IndexOfType<DeviceRecord>(kAmd, "87C51")},
+    {.ManufacturerName = "INTEL", .records = kIntel,
+     .first_choice = IndexOfType<DeviceRecord>(kIntel, "8744")},
     {"PHILIPS", kPhilips},
     {"NEC", kNec},
     {"TOSHIBA", kToshiba},
@@ -135,5 +139,8 @@ inline constexpr Manufacturer<DeviceRecord> kDeviceTable[] = {
 };
 // clang-format on
 static_assert(CountTypes(kDeviceTable) == 61);
+static_assert(std::ranges::all_of(kDeviceTable, [](const Manufacturer<DeviceRecord>& manufacturer) {
+  return manufacturer.first_choice < manufacturer.TypeCount;
+}));
 
 }  // namespace korvane::alvern

@@ -1,6 +1,8 @@
 // Delmor's device table: flash memories and large EEPROMs.
 #pragma once
 
+#include <iterator>
+
 #include "framework/operations/device_record.h"
 #include "framework/operations/device_table.h"
 
@@ -214,7 +216,7 @@ inline constexpr Manufacturer<DeviceRecord> kDeviceTable[] = {
     {"ATMEL", kAtmel},
     {.ManufacturerName = "ALLIANCE", .records = kAlliance, .TypeCount = 0},
     {"BMI", kBmi},
-    {.ManufacturerName = "CATALYST", .records = kCatalyst, .TypeCount = 9},
+    {.ManufacturerName = "CATALYST", .records = kCatalyst, .TypeCount = std::size(kCatalyst) - 1},
     {"EXEL", kExel},
     {"FUJITSU", kFujitsu},
     {.ManufacturerName = "HITACHI", .records = kHitachi, .TypeCount = 0},
