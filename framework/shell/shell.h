@@ -86,7 +86,8 @@ struct Shell {
   std::any own_state;  // see OwnState; it may hold windows, which go before their owner
 };
 
-// What one program keeps beside its edition's state. It is made at its first use.
+// What one program keeps beside its edition's state. It is made at its first use. A program keeps
+// one type there, whatever asks for it: asking for another throws std::bad_any_cast.
 template <typename State, typename EditionShell>
 State& OwnState(EditionShell& shell) {
   if (!shell.own_state.has_value()) {

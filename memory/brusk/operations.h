@@ -29,7 +29,8 @@ inline constexpr Workers kWorkers{.ProgramDevicePages = Paged<kProgramPages>,
                                   .VerifyDevicePages = Paged<kVerifyPages>,
                                   .SendSecurityCommand = Single<kCodeProtectCommand>};
 
-// The level codes, by VddClass.
+// The level codes, by VddClass. A code is the byte that follows a worker's sub-letter and tells the
+// driver at which supply voltage to run; the Auto dialog has codes of its own for the same steps.
 using VddLevels = std::array<std::uint8_t, 4>;
 inline constexpr VddLevels kBlankLevels = {0xE0, 0xBF, 0x60, 0x0D};
 inline constexpr VddLevels kProgramLevels = {0x00, 0x00, 0x00, 0x00};
