@@ -37,11 +37,11 @@ inline constexpr DeviceTraits kPhilips87C575{
 inline constexpr DeviceTraits kPhilips87C51FC{
     .driver = {"alvern-philips-87c51fc", 14}, .LockBitCount = 3, .EncryptionLength = 32};
 inline constexpr DeviceTraits kAtmelFlash{
-    .driver = {"alvern-89c51", 15}, .Erasable = true, .LockBitCount = 3};
+    .driver = {"alvern-89c51", 15}, .EraseFlag = true, .LockBitCount = 3};
 inline constexpr DeviceTraits kAtmelFlash20Pin{
-    .driver = {"alvern-89c2051", 16}, .Erasable = true, .LockBitCount = 2};
+    .driver = {"alvern-89c2051", 16}, .EraseFlag = true, .LockBitCount = 2};
 inline constexpr DeviceTraits kAtmel89C55{
-    .driver = {"alvern-89c55", 17}, .Erasable = true, .LockBitCount = 3};
+    .driver = {"alvern-89c55", 17}, .EraseFlag = true, .LockBitCount = 3};
 
 // clang-format off
 inline constexpr DeviceRecord kAmd[] = {
