@@ -2,6 +2,8 @@
 
 #include "bench/inputs.h"
 #include "framework/operations/operation_box.h"
+#include "framework/shell/load_dialog.h"
+#include "framework/shell/save_dialog.h"
 #include "logic/ursel/program.h"
 #include "memory/jessom/program.h"
 #include "memory/lurrow/program.h"
@@ -12,8 +14,6 @@ namespace {
 
 using test::Window;
 
-constexpr int kFormatList = 1121;
-constexpr int kSaveEndField = 1145;
 constexpr std::size_t kFuses = 5892;
 
 void BeginWithOk(Station& station, Window box) {

@@ -1,13 +1,11 @@
 #include "bench/station.h"
 
 #include "framework/link/frame.h"
+#include "framework/shell/device_selection.h"
 #include "platform/ui/event_gate.h"
 
 namespace korvane::bench {
 namespace {
-
-constexpr int kManufacturerList = 1096;
-constexpr int kTypeList = 1097;
 
 KeepAlive KeepAliveOf(ui::Desktop& desktop) {
   return [&desktop] { desktop.KeepAlive(); };

@@ -1,6 +1,8 @@
 // Alvern's device table: 8751-family microcontrollers.
 #pragma once
 
+#include <algorithm>
+
 #include "framework/operations/device_record.h"
 #include "framework/operations/device_table.h"
 
@@ -35,11 +37,11 @@ inline constexpr DeviceTraits kPhilips87C575{
 inline constexpr DeviceTraits kPhilips87C51FC{
     .driver = {"alvern-philips-87c51fc", 14}, .LockBitCount = 3, .EncryptionLength = 32};
 inline constexpr DeviceTraits kAtmelFlash{
-    .driver = {"alvern-89c51", 15}, .Erasable = true, .LockBitCount = 3};
+    .driver = {"alvern-89c51", 15}, .EraseFlag = true, .LockBitCount = 3};
 inline constexpr DeviceTraits kAtmelFlash20Pin{
-    .driver = {"alvern-89c2051", 16}, .Erasable = true, .LockBitCount = 2};
+    .driver = {"alvern-89c2051", 16}, .EraseFlag = true, .LockBitCount = 2};
 inline constexpr DeviceTraits kAtmel89C55{
-    .driver = {"alvern-89c55", 17}, .Erasable = true, .LockBitCount = 3};
+    .driver = {"alvern-89c55", 17}, .EraseFlag = true, .LockBitCount = 3};
 
 // clang-format off
 inline constexpr DeviceRecord kAmd[] = {
@@ -125,8 +127,10 @@ inline constexpr DeviceRecord kDallas[] = {
 };
 
 inline constexpr Manufacturer<DeviceRecord> kDeviceTable[] = {
-    {.ManufacturerName = "AMD", .records = kAmd, .first_choice = 2},
-    {.ManufacturerName = "INTEL", .records = kIntel, .first_choice = 4},
+    {.ManufacturerName = "AMD", .records = kAmd,
+     .first_choice = IndexOfType<DeviceRecord>(kAmd, "87C51")},
+    {.ManufacturerName = "INTEL", .records = kIntel,
+     .first_choice = IndexOfType<DeviceRecord>(kIntel, "8744")},
     {"PHILIPS", kPhilips},
     {"NEC", kNec},
     {"TOSHIBA", kToshiba},
@@ -135,5 +139,8 @@ inline constexpr Manufacturer<DeviceRecord> kDeviceTable[] = {
 };
 // clang-format on
 static_assert(CountTypes(kDeviceTable) == 61);
+static_assert(std::ranges::all_of(kDeviceTable, [](const Manufacturer<DeviceRecord>& manufacturer) {
+  return manufacturer.first_choice < manufacturer.TypeCount;
+}));
 
 }  // namespace korvane::alvern

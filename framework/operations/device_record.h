@@ -20,7 +20,7 @@ struct DeviceTraits {
 
   bool SecondPass = false;   // programming walks the pages twice
   bool WordWide = false;     // two buffer bytes for each device address, low byte first
-  bool Erasable = false;     // erased electrically
+  bool EraseFlag = false;    // erased electrically
   bool ProtectFlag = false;  // software data protection
 
   bool SecurityFlag = false;  // one security bit
@@ -39,7 +39,7 @@ struct DeviceRecord {
   DeviceTraits traits;
 };
 
-constexpr bool IsErasable(const DeviceRecord& device) { return device.traits.Erasable; }
+constexpr bool IsErasable(const DeviceRecord& device) { return device.traits.EraseFlag; }
 constexpr bool HasProtection(const DeviceRecord& device) { return device.traits.ProtectFlag; }
 constexpr bool HasSecurity(const DeviceRecord& device) { return device.traits.SecurityFlag; }
 constexpr bool HasEncryption(const DeviceRecord& device) {

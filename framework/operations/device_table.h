@@ -21,6 +21,14 @@ struct Manufacturer {
 template <typename Record>
 using DeviceTable = std::span<const Manufacturer<Record>>;
 
+// Where a type of that name stands among the records; past their end when it is not there.
+template <typename Record>
+constexpr std::size_t IndexOfType(std::span<const Record> records, std::string_view name) {
+  std::size_t index = 0;
+  while (index < records.size() && records[index].TypeName != name) ++index;
+  return index;
+}
+
 template <typename Record, std::size_t N>
 constexpr std::size_t CountTypes(const Manufacturer<Record> (&table)[N]) {
   std::size_t count = 0;

@@ -19,6 +19,13 @@ inline constexpr StepBox kBlankBox{1167, "Blank"};
 inline constexpr StepBox kProgramBox{1168, "Program"};
 inline constexpr StepBox kVerifyBox{1169, "Verify"};
 inline constexpr StepBox kSecurityBox{1173, "Security"};
+inline constexpr StepBox kLockBit1Box{1170, "LOCKBIT 1"};
+inline constexpr StepBox kLockBit2Box{1171, "LOCKBIT 2"};
+inline constexpr StepBox kLockBit3Box{1172, "LOCKBIT 3"};
+// The Lockbit(s) dialog's own.
+inline constexpr StepBox kLockBit1AloneBox{1174, "Lockbit1"};
+inline constexpr StepBox kLockBit2AloneBox{1175, "Lockbit2"};
+inline constexpr StepBox kLockBit3AloneBox{1176, "Lockbit3"};
 
 inline constexpr std::string_view kUserTerminated = "USER Terminated  ";
 
@@ -74,17 +81,17 @@ inline constexpr MemoryStep kSecurityStep{.box = kSecurityBox,
                                           .failed = "Security Error    "};
 
 // The text of their success is each program's own.
-inline constexpr MemoryStep kLockBit1Step{.box = {1170, "LOCKBIT 1"},
+inline constexpr MemoryStep kLockBit1Step{.box = kLockBit1Box,
                                           .run = ProgramLockBit1,
                                           .offered = HasLockBit<1>,
                                           .running = "Programming lockbit1...",
                                           .failed = "Program Error          "};
-inline constexpr MemoryStep kLockBit2Step{.box = {1171, "LOCKBIT 2"},
+inline constexpr MemoryStep kLockBit2Step{.box = kLockBit2Box,
                                           .run = ProgramLockBit2,
                                           .offered = HasLockBit<2>,
                                           .running = "Programming lockbit2...",
                                           .failed = "Program Error          "};
-inline constexpr MemoryStep kLockBit3Step{.box = {1172, "LOCKBIT 3"},
+inline constexpr MemoryStep kLockBit3Step{.box = kLockBit3Box,
                                           .run = ProgramLockBit3,
                                           .offered = HasLockBit<3>,
                                           .running = "Programming lockbit3...",
@@ -128,10 +135,10 @@ constexpr MemoryStep LockBitAlone(const MemoryStep& step, StepBox box, std::stri
 }
 
 inline constexpr MemoryStep kLockBitSteps[] = {
-    Vary(LockBitAlone(kLockBit1Step, {1174, "Lockbit1"}, "Lockbit1 now..."),
+    Vary(LockBitAlone(kLockBit1Step, kLockBit1AloneBox, "Lockbit1 now..."),
          [](MemoryStep& step) { step.failure_stops_the_run = false; }),
-    LockBitAlone(kLockBit2Step, {1175, "Lockbit2"}, "Lockbit2 now..."),
-    LockBitAlone(kLockBit3Step, {1176, "Lockbit3"}, "Lockbit3 now..."),
+    LockBitAlone(kLockBit2Step, kLockBit2AloneBox, "Lockbit2 now..."),
+    LockBitAlone(kLockBit3Step, kLockBit3AloneBox, "Lockbit3 now..."),
 };
 inline constexpr MemoryDialog LOCKBITBOX{.box = {.caption = "Lockbit(s)  Programming",
                                                  .buttons = kCancelIsDefault,

@@ -9,11 +9,6 @@ constexpr ui::Colour kNavy{0, 0, 0x80};
 constexpr ui::Colour kTeal{0, 0x80, 0x80};
 constexpr ui::Colour kDarkRed{0x80, 0, 0};
 
-constexpr int kDeviceStartText = 1154;
-constexpr int kBufferStartText = 1155;
-constexpr int kDeviceEndText = 1156;
-constexpr int kBufferEndText = 1157;
-
 int CountLines(Results results, int steps) {
   if (results == Results::kOnOneLine) return 1;
   return results == Results::kBelow ? 2 * steps : steps + 1;

@@ -11,6 +11,11 @@ namespace korvane {
 
 inline constexpr int kMessageArea = 1048;
 inline constexpr int kCounter = 1049;
+// The ranges that a Read shows.
+inline constexpr int kDeviceStartText = 1154;
+inline constexpr int kBufferStartText = 1155;
+inline constexpr int kDeviceEndText = 1156;
+inline constexpr int kBufferEndText = 1157;
 
 // What the steps need of the window.
 struct BoxContents {

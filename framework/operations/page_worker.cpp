@@ -100,6 +100,8 @@ bool ReadErrorAddressStrictly(LinkState& link, int ticks) {
   }
   const auto high = ReadRegister(link, kFailingAddressRegisters[1], ticks);
   if (!high) return false;
+  // Verify takes no half-read address. A silent high byte leaves 08h in bits 8-15 over the low byte
+  // that the page loop left (00h after any page), not the one just read, and clears bits 16-31.
   link.ErrorAddress =
       high->complete ? high->value << 8 | low->value : 0x0800 | ByteOf(link.ErrorAddress, 0);
   return high->complete;

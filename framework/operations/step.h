@@ -108,6 +108,17 @@ struct StepMasks {
   std::uint16_t AutoStepMask = kAll;
 };
 
+// The bit of a box in its dialog's mask: the steps with a box take one bit each, in their order.
+template <typename Job>
+constexpr std::uint16_t StepBit(std::span<const Step<Job>> steps, int box_id) {
+  std::uint16_t bit = 1;
+  for (const Step<Job>& step : steps) {
+    if (step.box.id == box_id) return bit;
+    if (step.box.id != 0) bit <<= 1;
+  }
+  return 0;
+}
+
 template <typename Job>
 struct OperationDialog {
   BoxStyle box;

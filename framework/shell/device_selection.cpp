@@ -10,11 +10,6 @@
 namespace korvane {
 namespace {
 
-constexpr int kManufacturerText = 1094;
-constexpr int kTypeText = 1095;
-constexpr int kManufacturerList = 1096;
-constexpr int kTypeList = 1097;
-
 // A list whose lines each carry their index in the table, and the text that names its choice.
 class NameList {
  public:

@@ -46,6 +46,12 @@ const Record& SelectedRecord(DeviceTable<Record> table, const DeviceSelection& s
 
 enum class ListOrder { kByName, kAsInTable };
 
+// The controls of the Mfr/Type dialog.
+inline constexpr int kManufacturerText = 1094;
+inline constexpr int kTypeText = 1095;
+inline constexpr int kManufacturerList = 1096;
+inline constexpr int kTypeList = 1097;
+
 // After OK has stored the choice, `apply` is called while the dialog is still up.
 void RunMfrTypeBox(ui::Desktop& desktop, DeviceSelection& selection, ListOrder order,
                    const std::function<void()>& apply);

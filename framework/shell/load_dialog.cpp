@@ -11,17 +11,15 @@
 namespace korvane {
 namespace {
 
-constexpr int kFormatList = 1121;
-constexpr int kFileNameText = 1123;
-constexpr RangeFields kWindowFields{1124, 1125, "LOAD"};
-constexpr int kBufferStartField = 1126;
+constexpr RangeFields kWindowFields{kFileStartField, kFileEndField, "LOAD"};
 
 struct PreFill {
   int button;
   std::string_view label;
   std::optional<std::uint8_t> value;
 };
-constexpr PreFill kPreFills[] = {{1134, "Don't Care"}, {1135, "00", 0x00}, {1136, "FF", 0xFF}};
+constexpr PreFill kPreFills[] = {
+    {kDontCareButton, "Don't Care"}, {kZeroFillButton, "00", 0x00}, {kOnesFillButton, "FF", 0xFF}};
 
 ui::DialogTemplate LoadFileFormatBox(bool names_the_file) {
   ui::Controls fills;

@@ -25,6 +25,17 @@ struct LoadRules {
   bool title_names_the_directory = true;
 };
 
+// The controls of the format dialog.
+inline constexpr int kFormatList = 1121;
+inline constexpr int kFileNameText = 1123;
+inline constexpr int kFileStartField = 1124;
+inline constexpr int kFileEndField = 1125;
+inline constexpr int kBufferStartField = 1126;
+// What the bytes that the file leaves out become.
+inline constexpr int kDontCareButton = 1134;
+inline constexpr int kZeroFillButton = 1135;
+inline constexpr int kOnesFillButton = 1136;
+
 // The file dialog, the format dialog and the load; then the checksum and the title.
 void RunLoadFlow(MemoryShell& shell, const LoadRules& rules);
 

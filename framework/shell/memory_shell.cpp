@@ -15,8 +15,6 @@
 namespace korvane {
 namespace {
 
-constexpr int kMemorySizeText = 1079;
-
 constexpr ui::MenuItem kFileMenu[] = {{"&Load File to Programmer Buffer", kLoad},
                                       {"&Save File from Programmer Buffer", kSave},
                                       ui::kSeparator,

@@ -8,6 +8,8 @@
 
 namespace korvane {
 
+inline constexpr int kMemorySizeText = 1079;  // in the Mapping box, beside the checksum
+
 // What the load dialog offered last.
 struct LoadChoices {
   std::size_t LoadFormat = 0;

@@ -10,9 +10,7 @@
 namespace korvane {
 namespace {
 
-constexpr RangeFields kRangeFields{1144, 1145, "SAVE"};
-constexpr int kNameField = 1146;
-constexpr int kDirectoryText = 1147;
+constexpr RangeFields kRangeFields{kSaveStartField, kSaveEndField, "SAVE"};
 
 ui::DialogTemplate SaveAsBox(bool name_can_be_typed) {
   const ui::Controls directory = {ui::Label("Path:"), ui::Text(kDirectoryText)};

@@ -5,6 +5,12 @@
 
 namespace korvane {
 
+// The controls of the dialog.
+inline constexpr int kSaveStartField = 1144;
+inline constexpr int kSaveEndField = 1145;
+inline constexpr int kNameField = 1146;
+inline constexpr int kDirectoryText = 1147;
+
 struct SaveRules {
   Buffer& buffer;
   // What an emptied field stands for. It takes over the range of a good save.

@@ -9,12 +9,6 @@
 namespace korvane {
 namespace {
 
-constexpr int kModelText = 1026;
-constexpr int kDriverText = 1027;
-constexpr int kPortList = 1196;
-constexpr int kRateList = 1197;
-constexpr int kStatusText = 1198;
-
 ui::DialogTemplate AboutBox() {
   return {"About",
           {ui::CentredText(0, "Universal   Programmer"), ui::CentredText(kModelText),

@@ -11,6 +11,14 @@ namespace korvane {
 
 inline constexpr std::string_view kModelBanner = "Korvane Vorn-5";
 
+// The About box's two banners.
+inline constexpr int kModelText = 1026;
+inline constexpr int kDriverText = 1027;
+// The I/O set-up: the ports, the rates, and whether the programmer answers.
+inline constexpr int kPortList = 1196;
+inline constexpr int kRateList = 1197;
+inline constexpr int kStatusText = 1198;
+
 struct Banners {
   std::string_view model = kModelBanner;
   std::string driver;

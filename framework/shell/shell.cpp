@@ -12,22 +12,15 @@
 namespace korvane {
 namespace {
 
-constexpr int kManufacturerText = 1064;
-constexpr int kTypeText = 1065;
-constexpr int kAdaptorText = 1066;
-constexpr int kPackText = 1067;
-constexpr int kPortText = 1068;
-constexpr int kBaudRateText = 1071;
-
 ui::DialogTemplate DeviceBox() {
   return {"Device",
           {ui::Grid({
-              {ui::Label("Mfr.      :"), ui::Text(kManufacturerText)},
-              {ui::Label("Type     :"), ui::Text(kTypeText)},
-              {ui::Label("PACK      :"), ui::Text(kPackText)},
-              {ui::Label("Adaptor  :"), ui::Text(kAdaptorText)},
-              {ui::Label("I/O Addr. :"), ui::Text(kPortText)},
-              {ui::Label("Baudrate:"), ui::Text(kBaudRateText)},
+              {ui::Label("Mfr.      :"), ui::Text(kManufacturerLine)},
+              {ui::Label("Type     :"), ui::Text(kTypeLine)},
+              {ui::Label("PACK      :"), ui::Text(kPackLine)},
+              {ui::Label("Adaptor  :"), ui::Text(kAdaptorLine)},
+              {ui::Label("I/O Addr. :"), ui::Text(kPortLine)},
+              {ui::Label("Baudrate:"), ui::Text(kBaudRateLine)},
           })}};
 }
 
@@ -73,7 +66,7 @@ Shell::Shell(Host& host, const ShellDefinition& definition, DeviceSelection sele
                if (!exited) DoMenuCommand(id);
              }) {
   window.SetTitle(Format("%s--%s", definition.ProgramFileName, definition.title_note));
-  window.upper_box().SetText(kPackText, definition.pack);
+  window.upper_box().SetText(kPackLine, definition.pack);
 }
 
 bool BringUpLink(Shell& shell) {
@@ -105,15 +98,15 @@ void ExitProgram(Shell& shell) {
 
 void ShowDevice(Shell& shell, std::string_view type_name, std::string_view adaptor) {
   ui::Panel& box = shell.window.upper_box();
-  box.SetText(kManufacturerText, shell.selection.selected().ManufacturerName);
-  box.SetText(kTypeText, type_name);
-  box.SetText(kAdaptorText, adaptor);
+  box.SetText(kManufacturerLine, shell.selection.selected().ManufacturerName);
+  box.SetText(kTypeLine, type_name);
+  box.SetText(kAdaptorLine, adaptor);
 }
 
 void ShowPort(Shell& shell) {
   ui::Panel& box = shell.window.upper_box();
-  box.SetText(kPortText, Format("COM%X", shell.link.ComPortIndex + 1));
-  box.SetText(kBaudRateText, Format("%ld", shell.link.CurrentBaudRate));
+  box.SetText(kPortLine, Format("COM%X", shell.link.ComPortIndex + 1));
+  box.SetText(kBaudRateLine, Format("%ld", shell.link.CurrentBaudRate));
 }
 
 void ShowChecksum(Shell& shell, Checksum BufferChecksum) {

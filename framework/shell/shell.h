@@ -24,6 +24,14 @@ namespace korvane {
 inline constexpr std::string_view kProgrammerStatus = "Programmer Status";
 inline constexpr int kChecksumText = 1078;
 
+// The lines of the Device box.
+inline constexpr int kManufacturerLine = 1064;
+inline constexpr int kTypeLine = 1065;
+inline constexpr int kAdaptorLine = 1066;
+inline constexpr int kPackLine = 1067;
+inline constexpr int kPortLine = 1068;
+inline constexpr int kBaudRateLine = 1071;
+
 // How a program downloads its firmware, and what it says when that fails.
 struct FirmwareManner {
   std::string_view monitor_missing = " MONITOR File not found !";
@@ -78,7 +86,8 @@ struct Shell {
   std::any own_state;  // see OwnState; it may hold windows, which go before their owner
 };
 
-// What one program keeps beside its edition's state. It is made at its first use.
+// What one program keeps beside its edition's state. It is made at its first use. A program keeps
+// one type there, whatever asks for it: asking for another throws std::bad_any_cast.
 template <typename State, typename EditionShell>
 State& OwnState(EditionShell& shell) {
   if (!shell.own_state.has_value()) {

@@ -8,13 +8,8 @@
 namespace korvane::logic {
 namespace {
 
-enum EditorCommand { kEditorExit = 1037, kFill = 1038, kCalcSum = 1078 };
-
 constexpr ui::Menu EditorMenu[] = {
     {"&Fill", kFill}, {"&CalcSum", kCalcSum}, {"E&xit", kEditorExit}};
-
-constexpr int kFillWithOnes = 1184;
-constexpr int kFillWithZeros = 1185;
 
 ui::DialogTemplate FILL_BOX() {
   return {"FILL",

@@ -14,6 +14,11 @@
 
 namespace korvane::logic {
 
+// The editor's menu, and the Fill dialog's two buttons.
+enum EditorCommand { kEditorExit = 1037, kFill = 1038, kCalcSum = 1078 };
+inline constexpr int kFillWithOnes = 1184;
+inline constexpr int kFillWithZeros = 1185;
+
 struct FuseEditorManner {
   bool keeps_its_place = true;  // from one opening to the next
   bool tab_moves = true;        // two cells to the right; else it is a wrong key

@@ -1,6 +1,7 @@
 // Mordane's operation dialogs. They give a failing position in hexadecimal.
 #pragma once
 
+#include "framework/operations/memory_dialogs.h"  // the boxes of its Program dialog
 #include "logic/common/dialogs.h"
 #include "logic/mordane/operations.h"
 
@@ -57,13 +58,13 @@ inline constexpr LogicDialog SECURITYBOX =
     SingleStepDialog("Security Device", kSecurityAlone, ExplainStatus);
 
 inline constexpr LogicStep kProgramSteps[] = {
-    {.box = {1168, "Program"},
+    {.box = korvane::kProgramBox,
      .run = ProgramDevice,
      .running = "Programming now...",
      .ok = "Program ok",
      .failed = "Program error !",
      .counter_failed = "%04X"},
-    {.box = {1169, "Verify"},
+    {.box = korvane::kVerifyBox,
      .run = VerifyDevice,
      .running = "Verifying now...",
      .ok = "Verify ok",

@@ -8,9 +8,6 @@
 namespace korvane::memory::brusk {
 namespace {
 
-constexpr int kIdFields[] = {1244, 1245, 1246, 1247};
-constexpr int kConfigField = 1248;
-
 struct Setting {
   int button;
   std::string_view label;
@@ -25,9 +22,11 @@ struct Option {
 };
 
 constexpr Setting kOscillators[] = {
-    {1249, "LP", 0}, {1250, "XT", 1}, {1251, "HS", 2}, {1252, "RC", 3}};
-constexpr Setting kWatchdog[] = {{1253, "ENABLE", kWatchdogOn}, {1254, "DISABLE", 0}};
-constexpr Setting kProtection[] = {{1255, "ENABLE", 0}, {1256, "DISABLE", kCodeProtectionOff}};
+    {kLpButton, "LP", 0}, {kXtButton, "XT", 1}, {kHsButton, "HS", 2}, {kRcButton, "RC", 3}};
+constexpr Setting kWatchdog[] = {{kWatchdogEnableButton, "ENABLE", kWatchdogOn},
+                                 {kWatchdogDisableButton, "DISABLE", 0}};
+constexpr Setting kProtection[] = {{kProtectEnableButton, "ENABLE", 0},
+                                   {kProtectDisableButton, "DISABLE", kCodeProtectionOff}};
 
 constexpr Option kOptions[] = {
     {"Oscillator", kOscillatorBits, kOscillators},

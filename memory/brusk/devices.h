@@ -98,8 +98,15 @@ inline constexpr DeviceRecord kMicrochip[] = {
     {"PIC17C44", 8192, Pic({kPic17C4xFile, 53}, k14BitCore, kRcSupply)},
 };
 
+// Only the 12-bit-core parts are offered, and they come first.
+inline constexpr std::size_t kOfferedTypes = [] {
+  std::size_t count = 0;
+  while (count < std::size(kMicrochip) && kMicrochip[count].traits.PicFamily == k12BitCore) ++count;
+  return count;
+}();
+
 inline constexpr Manufacturer<DeviceRecord> kDeviceTable[] = {
-    {.ManufacturerName = "MICROCHIP", .records = kMicrochip, .TypeCount = 23},
+    {.ManufacturerName = "MICROCHIP", .records = kMicrochip, .TypeCount = kOfferedTypes},
 };
 // clang-format on
 static_assert(CountTypes(kDeviceTable) == 23);

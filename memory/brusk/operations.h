@@ -29,7 +29,8 @@ inline constexpr Workers kWorkers{.ProgramDevicePages = Paged<kProgramPages>,
                                   .VerifyDevicePages = Paged<kVerifyPages>,
                                   .SendSecurityCommand = Single<kCodeProtectCommand>};
 
-// The level codes, by VddClass.
+// The level codes, by VddClass. A code is the byte that follows a worker's sub-letter and tells the
+// driver at which supply voltage to run; the Auto dialog has codes of its own for the same steps.
 using VddLevels = std::array<std::uint8_t, 4>;
 inline constexpr VddLevels kBlankLevels = {0xE0, 0xBF, 0x60, 0x0D};
 inline constexpr VddLevels kProgramLevels = {0x00, 0x00, 0x00, 0x00};
@@ -50,8 +51,9 @@ constexpr MemoryStep Running(MemoryStep step, Worker run) {
   return step;
 }
 
+inline constexpr StepBox kVerifyMinBox{1177, "Verify(VDDmin)"};
 inline constexpr MemoryStep kVerifyMinStep = Vary(kVerifyStep, [](MemoryStep& step) {
-  step.box = {1177, "Verify(VDDmin)"};
+  step.box = kVerifyMinBox;
   step.run = AtVdd<VerifyDevice, kMinLevels>;
   step.running = "Verifying now(VDDmin)...";
 });
@@ -110,7 +112,9 @@ inline constexpr MemoryStep kAutoSteps[] = {
      .ok = "Protect OK !       ",
      .failed = "Protect error!   "},
 };
-inline constexpr std::uint16_t kProtectStepBit = 0x10;  // in AutoStepMask
+inline constexpr std::uint16_t kProtectStepBit =  // in AutoStepMask
+    StepBit<MemoryJob>(kAutoSteps, kProtectBox.id);
+static_assert(kProtectStepBit != 0);
 inline constexpr MemoryDialog AUTOBOX =
     Vary(WithSteps(kAutoFrame, kAutoSteps),
          [](MemoryDialog& dialog) { dialog.box.results = Results::kBelow; });

@@ -11,8 +11,6 @@
 namespace korvane::memory::brusk {
 namespace {
 
-constexpr int kConfig = 1063;
-
 constexpr auto kOperationMenu = Plus(
     kPageMenuItems, {{"&Config", kConfig}, {"pr&Otect", kSecurity}, ui::kSeparator, kAutoMenuItem});
 constexpr auto kButtons =

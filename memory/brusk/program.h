@@ -5,6 +5,8 @@
 
 namespace korvane::memory::brusk {
 
+inline constexpr int kConfig = 1063;  // Brusk's own command, where others have Encryption
+
 extern const MemoryProgram kDefinition;
 
 }  // namespace korvane::memory::brusk

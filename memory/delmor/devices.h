@@ -1,36 +1,38 @@
 // Delmor's device table: flash memories and large EEPROMs.
 #pragma once
 
+#include <iterator>
+
 #include "framework/operations/device_record.h"
 #include "framework/operations/device_table.h"
 
 namespace korvane::memory::delmor {
 
 // Parts that are erased as a whole before they are programmed.
-inline constexpr DeviceTraits kBmi29LV{.driver = {"delmor-bmi-29lv", 21}, .Erasable = true};
+inline constexpr DeviceTraits kBmi29LV{.driver = {"delmor-bmi-29lv", 21}, .EraseFlag = true};
 inline constexpr DeviceTraits kCatalyst28F010{.driver = {"delmor-catalyst-28f010", 30},
-                                              .Erasable = true};
+                                              .EraseFlag = true};
 inline constexpr DeviceTraits kCatalyst28F010V5{.driver = {"delmor-catalyst-28f010v5", 31},
-                                                .Erasable = true};
+                                                .EraseFlag = true};
 inline constexpr DeviceTraits kCatalyst28F020{.driver = {"delmor-catalyst-28f020", 32},
-                                              .Erasable = true};
+                                              .EraseFlag = true};
 inline constexpr DeviceTraits kCatalyst28F512{.driver = {"delmor-catalyst-28f512", 33},
-                                              .Erasable = true};
+                                              .EraseFlag = true};
 inline constexpr DeviceTraits kCatalyst28F512V5{.driver = {"delmor-catalyst-28f512v5", 34},
-                                                .Erasable = true};
-inline constexpr DeviceTraits k28V{.driver = {"delmor-28v", 40}, .Erasable = true};
-inline constexpr DeviceTraits kMxic28F{.driver = {"delmor-mxic-28f", 41}, .Erasable = true};
-inline constexpr DeviceTraits kWinbond27E010{.driver = {"delmor-27e010", 60}, .Erasable = true};
-inline constexpr DeviceTraits kWinbond27E257{.driver = {"delmor-27e257", 61}, .Erasable = true};
-inline constexpr DeviceTraits kWinbond27E512{.driver = {"delmor-27e512", 62}, .Erasable = true};
-inline constexpr DeviceTraits k28F{.driver = {"delmor-28f", 80}, .Erasable = true};
-inline constexpr DeviceTraits k28FA{.driver = {"delmor-28f-a", 81}, .Erasable = true};
+                                                .EraseFlag = true};
+inline constexpr DeviceTraits k28V{.driver = {"delmor-28v", 40}, .EraseFlag = true};
+inline constexpr DeviceTraits kMxic28F{.driver = {"delmor-mxic-28f", 41}, .EraseFlag = true};
+inline constexpr DeviceTraits kWinbond27E010{.driver = {"delmor-27e010", 60}, .EraseFlag = true};
+inline constexpr DeviceTraits kWinbond27E257{.driver = {"delmor-27e257", 61}, .EraseFlag = true};
+inline constexpr DeviceTraits kWinbond27E512{.driver = {"delmor-27e512", 62}, .EraseFlag = true};
+inline constexpr DeviceTraits k28F{.driver = {"delmor-28f", 80}, .EraseFlag = true};
+inline constexpr DeviceTraits k28FA{.driver = {"delmor-28f-a", 81}, .EraseFlag = true};
 inline constexpr DeviceTraits k29F002Bottom{
-    .driver = {"delmor-29f002-bottom", 82}, .Erasable = true, .ProtectFlag = true};
+    .driver = {"delmor-29f002-bottom", 82}, .EraseFlag = true, .ProtectFlag = true};
 inline constexpr DeviceTraits k29F002Top{
-    .driver = {"delmor-29f002-top", 83}, .Erasable = true, .ProtectFlag = true};
+    .driver = {"delmor-29f002-top", 83}, .EraseFlag = true, .ProtectFlag = true};
 inline constexpr DeviceTraits k29F010{
-    .driver = {"delmor-29f010", 84}, .Erasable = true, .ProtectFlag = true};
+    .driver = {"delmor-29f010", 84}, .EraseFlag = true, .ProtectFlag = true};
 
 // Byte-alterable parts, which need no erasing.
 inline constexpr DeviceTraits kAtmel28C040{.driver = {"delmor-28c040", 10}, .ProtectFlag = true};
@@ -214,7 +216,7 @@ inline constexpr Manufacturer<DeviceRecord> kDeviceTable[] = {
     {"ATMEL", kAtmel},
     {.ManufacturerName = "ALLIANCE", .records = kAlliance, .TypeCount = 0},
     {"BMI", kBmi},
-    {.ManufacturerName = "CATALYST", .records = kCatalyst, .TypeCount = 9},
+    {.ManufacturerName = "CATALYST", .records = kCatalyst, .TypeCount = std::size(kCatalyst) - 1},
     {"EXEL", kExel},
     {"FUJITSU", kFujitsu},
     {.ManufacturerName = "HITACHI", .records = kHitachi, .TypeCount = 0},

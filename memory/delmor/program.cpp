@@ -8,10 +8,6 @@
 namespace korvane::memory::delmor {
 namespace {
 
-constexpr int kProtection = 1063;
-constexpr int kProtectButton = 1324;
-constexpr int kUnprotectButton = 1325;
-
 constexpr ui::MenuItem kOperationMenu[] = {
     {"&Erase", kErase},   {"&Blank", kBlank},           {"&Program", kProgram}, {"&Read", kRead},
     {"&Verify", kVerify}, {"[&U]Protect", kProtection}, ui::kSeparator,         kAutoMenuItem,

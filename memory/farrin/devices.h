@@ -8,11 +8,11 @@ namespace korvane::memory::farrin {
 
 // No driver has an id: Farrin downloads it every time.
 inline constexpr DeviceTraits kEeprom{.driver = {"farrin-eeprom"}};
-inline constexpr DeviceTraits kErasableEeprom{.driver = {"farrin-eeprom-erase"}, .Erasable = true};
+inline constexpr DeviceTraits kErasableEeprom{.driver = {"farrin-eeprom-erase"}, .EraseFlag = true};
 inline constexpr DeviceTraits kProtectedEeprom{.driver = {"farrin-eeprom-protect"},
                                                .ProtectFlag = true};
 inline constexpr DeviceTraits kErasableProtectedEeprom{
-    .driver = {"farrin-eeprom-erase-protect"}, .Erasable = true, .ProtectFlag = true};
+    .driver = {"farrin-eeprom-erase-protect"}, .EraseFlag = true, .ProtectFlag = true};
 inline constexpr DeviceTraits kBatteryRam{.driver = {"farrin-ram"}};
 inline constexpr DeviceTraits kProtectedBatteryRam{.driver = {"farrin-ram-protect"},
                                                    .ProtectFlag = true};

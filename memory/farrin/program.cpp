@@ -8,9 +8,6 @@
 namespace korvane::memory::farrin {
 namespace {
 
-constexpr int kProtection = 1051;
-constexpr StepBox kUnprotectBox{1099, "Unprotect"};
-
 constexpr auto kOperationMenu = Plus(
     kPageMenuItems, {{"&Erase", kErase}, {"pr&Otect", kProtection}, ui::kSeparator, kAutoMenuItem});
 constexpr auto kButtons =

@@ -13,8 +13,6 @@
 namespace korvane::ui {
 namespace {
 
-constexpr int kTextId = 1073;
-
 // Fills blue from the left; the percentage changes colour where the fill passes under it.
 class Bar final : public QWidget {
  public:
@@ -57,7 +55,7 @@ class ProceingBox::Window final : public QFrame {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     auto* label = new QLabel(text);
-    label->setObjectName(NameOf(kTextId));
+    label->setObjectName(NameOf(kProgressText));
     label->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 14, 28, 12);

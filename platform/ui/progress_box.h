@@ -13,6 +13,8 @@ class QObject;
 
 namespace korvane::ui {
 
+inline constexpr int kProgressText = 1073;  // the line above the bar
+
 // It comes up with the first report, so a job that fails before it starts shows no box.
 class ProceingBox final : public Progress {
  public:

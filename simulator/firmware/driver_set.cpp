@@ -12,8 +12,8 @@ DriverDescription Describe(const MemoryDrivers& program, const DeviceRecord& dev
   return {
       .dialect = program.dialect,
       .overwrites = program.cells == Cells::kOverwritten ||
-                    (program.cells == Cells::kOverwrittenUnlessErased && !traits.Erasable),
-      .erasable = traits.Erasable,
+                    (program.cells == Cells::kOverwrittenUnlessErased && !traits.EraseFlag),
+      .erasable = traits.EraseFlag,
       .second_pass = traits.SecondPass,
       .protection = traits.ProtectFlag,
       .security = traits.SecurityFlag,

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/devices/program.h"
+#include "framework/shell/mapping_dialog.h"
 #include "tests/support/rig.h"
 #include "tests/support/wire.h"
 
@@ -30,8 +31,11 @@ class AlvernFixture : public testing::Test {
 
   // Device start and end, buffer start and end, checksum and memory size.
   std::string MappingBox() const {
-    std::string texts = rig.main_window().Text(1074);
-    for (int id = 1075; id <= 1079; ++id) texts += " " + rig.main_window().Text(id);
+    std::string texts = rig.main_window().Text(kDeviceStartLine);
+    for (const int id :
+         {kDeviceEndLine, kBufferStartLine, kBufferEndLine, kChecksumText, kMemorySizeText}) {
+      texts += " " + rig.main_window().Text(id);
+    }
     return texts;
   }
 

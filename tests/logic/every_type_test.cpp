@@ -129,9 +129,9 @@ void ReadChipBack(Rig& rig, const std::string& name, const Shape& shape, const s
 
 void ExpectListed(Rig& rig, const Maker& maker, std::size_t makers, std::size_t types) {
   rig.Open(kDevice, [&](Window box) {
-    box.Choose(1096, maker.name);
-    EXPECT_EQ(box.Items(1096).size(), makers);
-    EXPECT_EQ(box.Items(1097).size(), types) << maker.name;
+    box.Choose(kManufacturerList, maker.name);
+    EXPECT_EQ(box.Items(kManufacturerList).size(), makers);
+    EXPECT_EQ(box.Items(kTypeList).size(), types) << maker.name;
   });
 }
 

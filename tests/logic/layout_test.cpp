@@ -7,8 +7,8 @@
 namespace korvane::test::sisters {
 namespace {
 
-constexpr int kFill = 1038;
-constexpr int kCalcSum = 1078;
+using logic::kCalcSum;
+using logic::kFill;
 
 // The editor has a heading line, and eight columns for its labels.
 constexpr ui::Cell CellAt(int row, int column) { return {column + 8, row + 1}; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/operations/operation_box.h"
 #include "logic/ambrel/program.h"
 #include "logic/bessin/program.h"
 #include "logic/calmet/program.h"
@@ -34,9 +35,8 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
-inline constexpr int kMessages = 1048;
-inline constexpr int kErrorField = 1049;
-inline constexpr int kAdaptorLine = 1066;
+inline constexpr int kMessages = kMessageArea;
+inline constexpr int kErrorField = kCounter;
 
 inline std::string ShownChecksum(const Rig& rig) { return rig.main_window().Text(kChecksumText); }
 
@@ -84,14 +84,14 @@ inline std::map<int, std::string> EditorRows(const Window& editor) {
 
 inline std::string AboutDriver(Rig& rig) {
   std::string banner;
-  rig.Open(kAbout, [&](Window box) { banner = box.Text(1027); });
+  rig.Open(kAbout, [&](Window box) { banner = box.Text(kDriverText); });
   return banner;
 }
 
 inline void PassIoSetup(Rig& rig) {
   rig.Open(kIoSetup, [](Window box) {
     box.Click(ui::kOk);
-    EXPECT_EQ(box.Text(1198), "EXIST");
+    EXPECT_EQ(box.Text(kStatusText), "EXIST");
   });
 }
 

@@ -2,6 +2,10 @@
 // configuration word, the driver's checksum, and words of two bytes.
 #include <gmock/gmock.h>
 
+#include "framework/shell/load_dialog.h"
+#include "framework/shell/mapping_dialog.h"
+#include "memory/brusk/config_dialog.h"
+#include "memory/brusk/operations.h"
 #include "memory/brusk/program.h"
 #include "tests/support/memory_programs.h"
 
@@ -13,11 +17,11 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr int kConfig = 1063;
-constexpr int kProtectBox = 1098;
-constexpr int kId0 = 1244;
-constexpr int kConfigField = 1248;
-enum Radio { kLp = 1249, kXt, kHs, kRc, kWatchdogOn, kWatchdogOff, kProtectOn, kProtectOff };
+using memory::kProtectBox;
+using memory::brusk::kConfig;
+using memory::brusk::kConfigField;
+using memory::brusk::kIdFields;
+using enum memory::brusk::ConfigButton;
 
 constexpr std::size_t kConfigAddress = 0x1FFE;
 
@@ -30,14 +34,15 @@ class Brusk : public testing::Test {
 
 std::vector<int> CheckedRadios(Window box) {
   std::vector<int> checked;
-  for (int id = kLp; id <= kProtectOff; ++id) {
+  for (int id = kLpButton; id <= kProtectDisableButton; ++id) {
     if (box.IsChecked(id)) checked.push_back(id);
   }
   return checked;
 }
 
 std::string IdDigits(Window box) {
-  return box.Text(kId0) + box.Text(kId0 + 1) + box.Text(kId0 + 2) + box.Text(kId0 + 3);
+  return box.Text(kIdFields[0]) + box.Text(kIdFields[1]) + box.Text(kIdFields[2]) +
+         box.Text(kIdFields[3]);
 }
 
 std::string ReadConfig(int id_address) {
@@ -78,7 +83,8 @@ TEST_F(Brusk, VerifiesAtTheChosenVoltagesUpToTheFirstFailure) {
   EXPECT_THAT(rig_.Run(kVerify), ElementsAre("Verifying now (VDDmin)...", "Error at 000123!"));
   EXPECT_THAT(rig_.TakeSent(), testing::StartsWith(Frame('V') + Frame('T', {0x06})));
 
-  RunOnce(rig_, kVerify, [](Window box) { box.SetChecked(1177, false); });
+  RunOnce(rig_, kVerify,
+          [](Window box) { box.SetChecked(memory::brusk::kVerifyMinBox.id, false); });
   EXPECT_THAT(rig_.Run(kProgram),
               ElementsAre("Programming now...", "Program OK!", "Verifying now(VDDmin)...",
                           "Verify OK !", "Verifying now(VDDmax)...", "Verify OK !"));
@@ -114,11 +120,12 @@ start   movlw 0x5A
 )");
   RunTool(source.parent_path(), "gpasm -q blink.asm");
   rig_.LoadData(source.parent_path() / "blink.hex", "Intel HEX",
-                [](Window box) { box.Click(1136); });  // unused bytes are FFh
+                [](Window box) { box.Click(kOnesFillButton); });  // unused bytes are FFh
   rig_.Open(kConfig, [](Window box) {
     EXPECT_EQ(IdDigits(box), "1A2B");
     EXPECT_EQ(box.Text(kConfigField), "02");
-    EXPECT_THAT(CheckedRadios(box), ElementsAre(kHs, kWatchdogOff, kProtectOn));
+    EXPECT_THAT(CheckedRadios(box),
+                ElementsAre(kHsButton, kWatchdogDisableButton, kProtectEnableButton));
   });
 
   EXPECT_EQ(rig_.Run(kAuto).back(), "Protect OK !");
@@ -133,14 +140,16 @@ start   movlw 0x5A
 TEST_F(Brusk, KeepsTheConfigFieldAndItsButtonsInStepAndWritesThem) {
   rig_.Open(kConfig, [&](Window box) {
     box.Enter(kConfigField, "09");
-    EXPECT_THAT(CheckedRadios(box), ElementsAre(kXt, kWatchdogOff, kProtectOff));
+    EXPECT_THAT(CheckedRadios(box),
+                ElementsAre(kXtButton, kWatchdogDisableButton, kProtectDisableButton));
     for (const auto& [button, shown] :
-         {std::pair(kRc, "0B"), std::pair(kWatchdogOn, "0F"), std::pair(kProtectOn, "07")}) {
+         {std::pair(kRcButton, "0B"), std::pair(kWatchdogEnableButton, "0F"),
+          std::pair(kProtectEnableButton, "07")}) {
       box.Click(button);
       EXPECT_EQ(box.Text(kConfigField), shown);
     }
-    box.Enter(kId0, "c");
-    box.Enter(kId0 + 2, "");
+    box.Enter(kIdFields[0], "c");
+    box.Enter(kIdFields[2], "");
     rig_.Forget();
     box.Click(ui::kOk);
   });
@@ -162,7 +171,7 @@ TEST_F(Brusk, FindsTheIdBehindTheMappedRange) {
     EXPECT_EQ(opening(), ReadConfig(address) + AskChecksum()) << type;
   }
   rig_.Open(kMapping, [](Window box) {
-    box.Enter(1075, "3FF");
+    box.Enter(kDeviceEndLine, "3FF");
     box.Click(ui::kOk);
   });
   EXPECT_EQ(opening(), ReadConfig(0x800) + AskChecksum());
@@ -177,7 +186,7 @@ TEST_F(Brusk, AnOpenEditorFetchesItsRowsAgainAfterConfig) {
 
 TEST_F(Brusk, NeverActsOnStaleConfigurationBits) {
   rig_.programmer.buffer()[kConfigAddress] = 0x03;
-  rig_.Open(kAuto, [](Window box) { EXPECT_TRUE(box.IsChecked(kProtectBox)); });
+  rig_.Open(kAuto, [](Window box) { EXPECT_TRUE(box.IsChecked(kProtectBox.id)); });
 
   for (const std::size_t frames : {0, 1}) {
     rig_.line.faults.refuse_after_frames = frames;
@@ -185,7 +194,7 @@ TEST_F(Brusk, NeverActsOnStaleConfigurationBits) {
     EXPECT_THAT(rig_.TakeBoxes(), ElementsAre("DOWNLOAD: ERROR"));
 
     rig_.line.faults.refuse_after_frames = frames;
-    rig_.Open(kAuto, [](Window box) { EXPECT_FALSE(box.IsChecked(kProtectBox)); });
+    rig_.Open(kAuto, [](Window box) { EXPECT_FALSE(box.IsChecked(kProtectBox.id)); });
     EXPECT_THAT(rig_.TakeBoxes(), ElementsAre("DOWNLOAD: ERROR"));
   }
 }
@@ -202,7 +211,7 @@ TEST_F(Brusk, ReportsAFailedConfigWriteButIsQuietOffline) {
   rig_.line.faults.silence_after_bytes = 0;
   TestTheLink(rig_);
   rig_.Open(kConfig, [](Window box) {
-    box.Enter(kId0, "7");
+    box.Enter(kIdFields[0], "7");
     box.Click(ui::kOk);
   });
   rig_.Open(kConfig, [](Window box) { EXPECT_EQ(IdDigits(box), "7FFF"); });
@@ -225,13 +234,13 @@ TEST_F(Brusk, MapsTwoBytesToAWordAndTellsTheNewDriverAgain) {
   const std::string mapping = Mapping(0, 0, {0x00, 0x08, 0x01});
   EXPECT_THAT(rig_.line.sent(), testing::StartsWith(mapping + Frame('L')));
   EXPECT_THAT(rig_.line.sent(), EndsWith(mapping + AskChecksum()));
-  EXPECT_EQ(rig_.main_window().Text(1077), "000FFF");
+  EXPECT_EQ(rig_.main_window().Text(kBufferEndLine), "000FFF");
 
   rig_.Open(kMapping, [](Window box) {
     const auto enter = [&](std::string_view device_end, std::string_view buffer_start) {
-      box.Enter(1074, "100");
-      box.Enter(1075, device_end);
-      box.Enter(1076, buffer_start);
+      box.Enter(kDeviceStartLine, "100");
+      box.Enter(kDeviceEndLine, device_end);
+      box.Enter(kBufferStartLine, buffer_start);
       box.Click(ui::kOk);
     };
     enter("FF", "400");
@@ -239,7 +248,7 @@ TEST_F(Brusk, MapsTwoBytesToAWordAndTellsTheNewDriverAgain) {
     enter("1FF", "400");
   });
   EXPECT_THAT(rig_.boxes, ElementsAre("Device end out of range", "Buffer start must even value"));
-  EXPECT_EQ(rig_.main_window().Text(1077), "0005FF");
+  EXPECT_EQ(rig_.main_window().Text(kBufferEndLine), "0005FF");
 }
 
 }  // namespace

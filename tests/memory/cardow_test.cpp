@@ -34,7 +34,7 @@ TEST_F(CardowWithLockBits, LocksByTheStartKeyAndStopsAtTheFirstFailure) {
     rig_.programmer.set_adapter_code(2);
     rig_.programmer.PressStartKey();
     box.FireTimer();
-    EXPECT_THAT(box.Area(1048), ElementsAre("Lockbit1 now...", "Error !"));
+    EXPECT_THAT(box.Area(kMessageArea), ElementsAre("Lockbit1 now...", "Error !"));
     EXPECT_EQ(rig_.TakeSent(), Frame('J') + Frame('V') + Frame('B'));
   });
 }

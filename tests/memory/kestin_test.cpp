@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/operations/memory_dialogs.h"
 #include "memory/kestin/program.h"
 #include "tests/support/memory_programs.h"
 
@@ -55,11 +56,11 @@ TEST(Kestin, ACounterKeepsTheColourOfWhatANewTextLeavesOfTheOld) {
   rig.Open(kVerify, [&](Window box) {
     rig.programmer.ForceOutcome(2);
     box.Click(ui::kOk);
-    EXPECT_EQ(box.Rgb(1049), kDarkRed);
+    EXPECT_EQ(box.Rgb(kCounter), kDarkRed);
     box.Click(ui::kOk);
-    EXPECT_THAT(box.Area(1049), ElementsAre("003Frity is already blown !"));
-    EXPECT_EQ(box.Rgb(1049, 0, 3), kNavy);
-    EXPECT_EQ(box.Rgb(1049, 0, 4), kDarkRed);
+    EXPECT_THAT(box.Area(kCounter), ElementsAre("003Frity is already blown !"));
+    EXPECT_EQ(box.Rgb(kCounter, 0, 3), kNavy);
+    EXPECT_EQ(box.Rgb(kCounter, 0, 4), kDarkRed);
   });
 }
 
@@ -70,7 +71,8 @@ TEST(Kestin, SecuresAChipAndThenFindsItSecured) {
   EXPECT_EQ(RunOnce(rig, kSecurity).sent, Passed(Operate({'S'})));
   EXPECT_EQ(RunOnce(rig, kProgram).sent, Frame('V') + Operate({'P'}) + AskAddress());
 
-  const RunResult verify = RunOnce(rig, kProgram, [](Window box) { box.SetChecked(1168, false); });
+  const RunResult verify =
+      RunOnce(rig, kProgram, [](Window box) { box.SetChecked(kProgramBox.id, false); });
   EXPECT_THAT(verify.messages, ElementsAre("Verifying now...", "Verify fail!"));
 }
 

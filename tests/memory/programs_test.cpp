@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "all_programs.h"
+#include "framework/shell/load_dialog.h"
+#include "framework/shell/mapping_dialog.h"
+#include "memory/common/dialogs.h"
 #include "tests/support/memory_programs.h"
 
 namespace korvane::test {
@@ -52,7 +55,7 @@ TEST(MemoryPrograms, TakeAFileToTheChipAndBack) {
     for (std::size_t i = 1; i < data.size(); i += 2) data[i] &= test.high_bits;
 
     rig.LoadData(rig.MakeFile("code.bin", ToText(data)), "Binary",
-                 [](Window box) { EXPECT_FALSE(box.Has(1123)) << "the file's name"; });
+                 [](Window box) { EXPECT_FALSE(box.Has(kFileNameText)) << "the file's name"; });
     EXPECT_THAT(rig.Run(kBlank), ElementsAre("OK !"));
     EXPECT_THAT(rig.Run(kProgram), testing::Contains("Program OK!"));
     EXPECT_TRUE(rig.programmer.chip().contents == data);
@@ -224,10 +227,10 @@ TEST(MemoryPrograms, GreyTheCommandsThatTheTypeLacks) {
   } cases[] = {
       {kMcs48, {kSecurity}, {kLockBits, kErase}},
       {{cardow::kDefinition, "8748-series", "8742"}, {}, {kSecurity}},
-      {{delmor::kDefinition, "ATMEL", "AT29C010"}, {1063}, {kErase}},
-      {{delmor::kDefinition, "AMD", "AM28F010 "}, {kErase}, {1063}},
-      {{farrin::kDefinition, "AMD", "Am28C256"}, {1051}, {kErase}},
-      {{farrin::kDefinition, "INTEL", "2816"}, {kErase}, {1051}},
+      {{delmor::kDefinition, "ATMEL", "AT29C010"}, {delmor::kProtection}, {kErase}},
+      {{delmor::kDefinition, "AMD", "AM28F010 "}, {kErase}, {delmor::kProtection}},
+      {{farrin::kDefinition, "AMD", "Am28C256"}, {farrin::kProtection}, {kErase}},
+      {{farrin::kDefinition, "INTEL", "2816"}, {kErase}, {farrin::kProtection}},
       {{hestor::kDefinition, "NEC", "uPD77P25D"}, {}, {kSecurity}},
   };
   for (const auto& test : cases) {
@@ -245,7 +248,8 @@ TEST(Farrin, OffersTheNewTypesCommandsBeforeItWarnsOfTheMemory) {
   rig.Start(farrin::kDefinition, "INTEL", "2816");
   std::vector<bool> enabled;
   rig.on_box = [&] {
-    enabled = {rig.main_window().IsEnabled(kErase), rig.main_window().IsEnabled(1051)};
+    enabled = {rig.main_window().IsEnabled(kErase),
+               rig.main_window().IsEnabled(farrin::kProtection)};
   };
   rig.ChooseDevice("DALLAS", "DS1650Y/AB");
   EXPECT_THAT(rig.boxes, ElementsAre("Programmer Status: Pelmix-96 memory size not enough"));
@@ -310,9 +314,9 @@ TEST(MemoryPrograms, RememberAGreyAutoStepEachInItsOwnWay) {
     int box;
     bool ticked;
   } cases[] = {
-      {{farrin::kDefinition, "AMD", "Am2817A"}, kEeprom, 1098, false},
-      {{delmor::kDefinition, "AMD", "AM28F256A"}, kFlash, 1173, true},
-      {{hestor::kDefinition, "NEC", "uPD77P25D"}, kTms77, 1173, true},
+      {{farrin::kDefinition, "AMD", "Am2817A"}, kEeprom, kProtectBox.id, false},
+      {{delmor::kDefinition, "AMD", "AM28F256A"}, kFlash, kSecurityBox.id, true},
+      {{hestor::kDefinition, "NEC", "uPD77P25D"}, kTms77, kSecurityBox.id, true},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.able.type);
@@ -331,20 +335,20 @@ TEST(Delmor, NamesAndSelectsThePlaceholderOfAManufacturerWithoutTypes) {
   Rig rig;
   rig.Start(delmor::kDefinition);
   rig.Open(kDevice, [](Window box) {
-    box.Choose(1096, "HITACHI");
-    EXPECT_THAT(box.Items(1097), IsEmpty());
-    EXPECT_EQ(box.Text(1095), "---------");
+    box.Choose(kManufacturerList, "HITACHI");
+    EXPECT_THAT(box.Items(kTypeList), IsEmpty());
+    EXPECT_EQ(box.Text(kTypeText), "---------");
     box.Click(ui::kOk);
   });
-  EXPECT_EQ(rig.main_window().Text(1065), "---------");
-  EXPECT_EQ(rig.main_window().Text(1075), "01FFFF");
+  EXPECT_EQ(rig.main_window().Text(kTypeLine), "---------");
+  EXPECT_EQ(rig.main_window().Text(kDeviceEndLine), "01FFFF");
 }
 
 TEST(Hestor, ProgramsTheTms77C82FromTheTopOfTheBuffer) {
   Rig rig;
   Start(rig, kTms77);
-  EXPECT_EQ(rig.main_window().Text(1076), "00E000");
-  EXPECT_EQ(rig.main_window().Text(1077), "00FFFF");
+  EXPECT_EQ(rig.main_window().Text(kBufferStartLine), "00E000");
+  EXPECT_EQ(rig.main_window().Text(kBufferEndLine), "00FFFF");
   rig.programmer.buffer()[0xE001] = 0x5A;
   rig.Run(kProgram);
   EXPECT_EQ(rig.programmer.chip().contents.at(1), 0x5A);
@@ -399,7 +403,7 @@ TEST(MemoryPrograms, WarnOfAPartThatIsLargerThanTheProgrammersMemory) {
     rig.ChooseDevice(test.large.manufacturer, test.large.type);
     EXPECT_THAT(rig.boxes, ElementsAre("Programmer Status: Pelmix-96 memory size not enough"));
     EXPECT_THAT(rig.TakeSent(), HasSubstr(Mapping(0, 0, {0x00, 0x00, 0x08})));
-    EXPECT_EQ(rig.main_window().Text(1075), "07FFFF");
+    EXPECT_EQ(rig.main_window().Text(kDeviceEndLine), "07FFFF");
   }
 }
 

@@ -1,6 +1,7 @@
 // Software data protection, in Delmor and in Farrin.
 #include <gmock/gmock.h>
 
+#include "memory/common/dialogs.h"
 #include "memory/delmor/program.h"
 #include "memory/farrin/program.h"
 #include "tests/support/memory_programs.h"
@@ -10,8 +11,12 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kDelmorProtection = 1063;
-constexpr int kFarrinProtection = 1051;
+constexpr int kDelmorProtection = memory::delmor::kProtection;
+constexpr int kFarrinProtection = memory::farrin::kProtection;
+using memory::kProtectBox;
+using memory::delmor::kProtectButton;
+using memory::delmor::kUnprotectButton;
+using memory::farrin::kUnprotectBox;
 
 TEST(Protection, IsSetByTheStartKeyAndByTheTwoButtons) {
   const struct {
@@ -22,9 +27,10 @@ TEST(Protection, IsSetByTheStartKeyAndByTheTwoButtons) {
     std::string protect;
     std::string unprotect;
   } cases[] = {
-      {memory::delmor::kDefinition, kDelmorProtection, 1324, 1325, Operate({'U'}), Operate({'u'})},
-      {memory::farrin::kDefinition, kFarrinProtection, 1098, 1099, Operate({'O', '1'}),
-       Operate({'O', '2'})},
+      {memory::delmor::kDefinition, kDelmorProtection, kProtectButton, kUnprotectButton,
+       Operate({'U'}), Operate({'u'})},
+      {memory::farrin::kDefinition, kFarrinProtection, kProtectBox.id, kUnprotectBox.id,
+       Operate({'O', '1'}), Operate({'O', '2'})},
   };
   for (const auto& test : cases) {
     Rig rig;
@@ -42,7 +48,7 @@ TEST(Protection, IsSetByTheStartKeyAndByTheTwoButtons) {
       rig.programmer.PressStartKey();
       box.FireTimer();
       EXPECT_EQ(rig.TakeSent(), Frame('J') + Passed(test.protect));
-      EXPECT_THAT(box.Area(1048), ElementsAre("OK !"));
+      EXPECT_THAT(box.Area(kMessageArea), ElementsAre("OK !"));
     });
   }
 }
@@ -50,14 +56,14 @@ TEST(Protection, IsSetByTheStartKeyAndByTheTwoButtons) {
 TEST(Protection, FailsInFarrinOnlyWithoutAReply) {
   Rig rig;
   rig.Start(memory::farrin::kDefinition, "ATMEL", "AT29C512");
-  for (const int button : {1098, 1099}) {
+  for (const int button : {kProtectBox.id, kUnprotectBox.id}) {
     rig.programmer.ForceOutcome(1);
     EXPECT_THAT(RunOnce(rig, kFarrinProtection, {}, button).messages, ElementsAre("OK !"));
 
     // The three frames are answered, and so is the adapter query.
     const auto mute = [&](Window) { rig.line.faults.mute_after_replies = 4; };
     const RunResult run = RunOnce(rig, kFarrinProtection, mute, button);
-    EXPECT_EQ(run.sent, Frame('V') + Operate({'O', button == 1098 ? '1' : '2'}));
+    EXPECT_EQ(run.sent, Frame('V') + Operate({'O', button == kProtectBox.id ? '1' : '2'}));
     EXPECT_THAT(run.messages, ElementsAre("ERROR !"));
     rig.line.LiftFaults();
   }
@@ -67,10 +73,11 @@ TEST(Protection, FailsInDelmorOnAnyReplyButZero) {
   Rig rig;
   rig.Start(memory::delmor::kDefinition, "ATMEL", "AT29C010");
   rig.Run(kVerify);
-  EXPECT_EQ(RunOnce(rig, kDelmorProtection, {}, 1324).counter, "01FF");
+  EXPECT_EQ(RunOnce(rig, kDelmorProtection, {}, kProtectButton).counter, "01FF");
 
   rig.programmer.ForceOutcome(2);
-  EXPECT_THAT(RunOnce(rig, kDelmorProtection, {}, 1325).messages, ElementsAre("Error at 01FFFF !"));
+  EXPECT_THAT(RunOnce(rig, kDelmorProtection, {}, kUnprotectButton).messages,
+              ElementsAre("Error at 01FFFF !"));
   rig.programmer.ForceOutcome(2);
   EXPECT_THAT(rig.Run(kAuto), ElementsAre("UnProtect now...", "UnProtect Error"));
 }
@@ -88,7 +95,8 @@ TEST(Protection, BarsDelmorsEraseUntilAutoHasLiftedIt) {
   EXPECT_EQ(erase.sent, Frame('V') + Operate({'E'}, 0x124) + AskAddress());
   EXPECT_THAT(erase.messages, ElementsAre("Error at 002345 !"));
 
-  const RunResult run = RunOnce(rig, kAuto, [](Window box) { box.SetChecked(1173, false); });
+  const RunResult run =
+      RunOnce(rig, kAuto, [](Window box) { box.SetChecked(kSecurityBox.id, false); });
   EXPECT_EQ(run.messages.back(), "Verify OK !");
   EXPECT_EQ(run.counter, "01FFFF");
   EXPECT_FALSE(rig.programmer.chip().write_protected);

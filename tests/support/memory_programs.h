@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/link/timing.h"
+#include "framework/operations/operation_box.h"
 #include "tests/support/rig.h"
 #include "tests/support/wire.h"
 
@@ -43,8 +44,9 @@ inline RunResult RunOnce(Rig& rig, int command, const Rig::Script& prepare = {},
     if (prepare) prepare(box);
     rig.line.ClearTranscript();
     box.Click(button);
-    result = {box.Area(1048), "", rig.TakeSent()};
-    if (box.Has(1049) && !box.Area(1049).empty()) result.counter = box.Area(1049).front();
+    result = {box.Area(kMessageArea), "", rig.TakeSent()};
+    if (box.Has(kCounter) && !box.Area(kCounter).empty())
+      result.counter = box.Area(kCounter).front();
   });
   return result;
 }

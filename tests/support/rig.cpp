@@ -11,8 +11,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "framework/operations/operation_box.h"
+#include "framework/shell/load_dialog.h"
 #include "platform/text.h"
 #include "platform/ui/event_gate.h"
+#include "platform/ui/progress_box.h"
 #include "simulator/firmware/firmware_files.h"
 
 namespace korvane::test {
@@ -132,11 +135,10 @@ Window Rig::Popup(std::string_view title) {
 int Rig::CountPopups(std::string_view title) { return PopupsCalled(title).size(); }
 
 Lines Rig::ProgressBoxes() {
-  constexpr int kProgressText = 1073;
   Lines texts;
   for (QWidget* box : PopupsCalled("")) {
     const Window window(*box);
-    if (window.Has(kProgressText)) texts.push_back(window.Text(kProgressText));
+    if (window.Has(ui::kProgressText)) texts.push_back(window.Text(ui::kProgressText));
   }
   return texts;
 }
@@ -161,15 +163,15 @@ Lines Rig::Run(int command) {
   Lines lines;
   Open(command, [&](Window box) {
     box.Click(ui::kOk);
-    lines = box.Area(1048);
+    lines = box.Area(kMessageArea);
   });
   return lines;
 }
 
 void Rig::ChooseDevice(std::string_view manufacturer, std::string_view type) {
   Open(kDevice, [&](Window box) {
-    box.Choose(1096, manufacturer);
-    box.Choose(1097, type);
+    box.Choose(kManufacturerList, manufacturer);
+    box.Choose(kTypeList, type);
     box.Click(ui::kOk);
   });
 }
@@ -183,7 +185,7 @@ Path Rig::MakeFile(std::string_view name, std::string_view contents) {
 void Rig::LoadData(const Path& path, std::string_view format, const Script& script) {
   AnswerFileDialog(path);
   Open(kLoad, [&](Window box) {
-    box.Choose(1121, format);
+    box.Choose(kFormatList, format);
     if (script) script(box);
     box.Click(ui::kOk);
   });

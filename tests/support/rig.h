@@ -1,7 +1,8 @@
 // A whole program with its real windows, off the screen, on a simulated programmer and a virtual
 // clock. A modal dialog holds the program until it ends, so a test hands in a script for it:
 //
-//   rig.Open(kVerify, [&](Window box) { box.Click(ui::kOk); EXPECT_EQ(box.Area(1048), ...); });
+//   rig.Open(kVerify, [&](Window box) { box.Click(ui::kOk); EXPECT_EQ(box.Area(kMessageArea), ...);
+//   });
 //
 // Message boxes are answered at once, and written down in `boxes`.
 #pragma once

@@ -4,17 +4,15 @@
 #include <numeric>
 
 #include "framework/operations/operation_box.h"
+#include "framework/shell/load_dialog.h"
 #include "framework/shell/mapping_dialog.h"
+#include "framework/shell/save_dialog.h"
+#include "framework/shell/setup_dialogs.h"
 #include "platform/text.h"
 #include "tests/support/fuses.h"
 
 namespace korvane::test::sweep {
 namespace {
-
-constexpr int kTypeText = 1065;
-constexpr int kFormatList = 1121;
-constexpr int kRateList = 1197;
-constexpr int kStatusText = 1198;
 
 // The image of an EP220: 324 bytes with a bit for each macrocell, 36 more of that kind, and then a
 // byte for each fuse.
@@ -71,7 +69,7 @@ Bench::~Bench() {
 }
 
 const Type& Bench::type() const {
-  return subject.types[rig.main_window().Text(kTypeText) == subject.types[0].name ? 0 : 1];
+  return subject.types[rig.main_window().Text(kTypeLine) == subject.types[0].name ? 0 : 1];
 }
 
 Extent Bench::DeviceRange() const {
@@ -192,14 +190,14 @@ void Bench::LoadDesign(const Bytes& design) const {
   }
   const Extent range = BufferRange();
   WriteFile(file(), ToText(Slice(design, {0, range.count})));
-  Load("Binary", [&](Window box) { box.Enter(1126, Hex(range.start)); });
+  Load("Binary", [&](Window box) { box.Enter(kBufferStartField, Hex(range.start)); });
 }
 
 void Bench::Save(Extent range) const {
   rig.WithAnyDialog([this] { rig.main_window().Click(kSave); },
                     [&](Window box) {
-                      box.Enter(1144, Hex(range.start));
-                      box.Enter(1145, Hex(range.start + range.count - 1));
+                      box.Enter(kSaveStartField, Hex(range.start));
+                      box.Enter(kSaveEndField, Hex(range.start + range.count - 1));
                       box.Click(ui::kOk);
                     });
 }

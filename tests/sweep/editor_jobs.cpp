@@ -5,6 +5,9 @@
 #include "framework/editor/hex_editor.h"
 #include "framework/editor/tool_controls.h"
 #include "framework/shell/encryption_table.h"
+#include "memory/brusk/config_dialog.h"
+#include "memory/brusk/program.h"
+#include "memory/common/image/encrypt_box.h"
 #include "tests/sweep/sweep.h"
 
 namespace korvane::test::sweep {
@@ -227,15 +230,15 @@ Job CalcSum(Subjects subjects) {
 }
 
 Job Config(Subjects subjects) {
-  constexpr int kIdField = 1244;
-  constexpr int kConfigField = 1248;
+  constexpr int kIdField = memory::brusk::kIdFields[0];
+  using memory::brusk::kConfigField;
   // The first ID digit and the watchdog are changed; the rest must come back as it was fetched.
   const auto edit = [](Bench& b) {
     const Bytes ids = Slice(b.before.buffer(), b.type().annex[0]);
     b.wanted = Bytes(ids.size());
     for (std::size_t i = 0; i < ids.size(); i += 2) b.wanted[i] = ids[i] & 0x0F;
     b.wanted[0] ^= 0x0F;
-    b.rig.WithAnyDialog([&] { b.rig.main_window().Click(1063); },
+    b.rig.WithAnyDialog([&] { b.rig.main_window().Click(memory::brusk::kConfig); },
                         [&](Window box) {
                           box.Enter(kIdField, Hex(b.wanted[0]));
                           box.Enter(kConfigField, Hex(AddressOf(box.Text(kConfigField)) ^ 0x04));
@@ -266,8 +269,9 @@ struct TableWindow {
 const TableWindow kWindow{&kAlvern, "Encryption", [](const Window& window) {
                             return window.Cells().at(1).substr(kFirstCell.column);
                           }};
-const TableWindow kDialog{&kGorvathWithTable, "ENCRYPTION",
-                          [](const Window& window) { return window.Area(1210).at(0); }};
+const TableWindow kDialog{&kGorvathWithTable, "ENCRYPTION", [](const Window& window) {
+                            return window.Area(memory::image::kFirstRowText).at(0);
+                          }};
 
 Job OpenTable(const TableWindow& table) {
   return {.name = "OpenTable",

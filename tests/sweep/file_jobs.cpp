@@ -1,6 +1,7 @@
 // The jobs that load a file or save one.
 #include <algorithm>
 
+#include "framework/shell/load_dialog.h"
 #include "tests/support/fuses.h"
 #include "tests/sweep/sweep.h"
 
@@ -27,8 +28,8 @@ Job Load(std::string name, std::vector<const Subject*> subjects, std::string_vie
           .act =
               [=](Bench& b) {
                 b.Load(format, [&](Window box) {
-                  box.Enter(1124, Hex(window.start));
-                  box.Enter(1125, Hex(window.start + window.count - 1));
+                  box.Enter(kFileStartField, Hex(window.start));
+                  box.Enter(kFileEndField, Hex(window.start + window.count - 1));
                 });
               },
           .right =

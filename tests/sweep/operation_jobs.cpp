@@ -2,6 +2,9 @@
 #include <algorithm>
 
 #include "logic/common/logic_program.h"
+#include "memory/common/dialogs.h"
+#include "memory/delmor/program.h"
+#include "memory/farrin/program.h"
 #include "tests/sweep/sweep.h"
 
 namespace korvane::test::sweep {
@@ -35,8 +38,8 @@ bool Ran(const Bench& b, const Lines& steps) {
   });
 }
 
-constexpr int kDelmorProtection = 1063;
-constexpr int kFarrinProtection = 1051;
+constexpr int kDelmorProtection = memory::delmor::kProtection;
+constexpr int kFarrinProtection = memory::farrin::kProtection;
 
 // A command, and the button that starts the run in its dialog.
 struct Button {
@@ -147,10 +150,14 @@ std::vector<Job> Jobs() {
       Operation("Security", {&kAlvernWithSecurity, &kBrusk, &kKestin, &kEskel, &kOrrin, &kMordane},
                 Used, {kSecurity}, {"secure"}),
       Operation("LockBits", {&kAlvern}, Used, {kLockBits}, lock_bits),
-      Operation("Protect", {&kDelmor}, Used, {kDelmorProtection, 1324}, {"protect"}),
-      Operation("Unprotect", {&kDelmor}, Protected, {kDelmorProtection, 1325}, {"unprotect"}),
-      Operation("Protect", {&kFarrin}, Used, {kFarrinProtection, 1098}, {"protect"}),
-      Operation("Unprotect", {&kFarrin}, Protected, {kFarrinProtection, 1099}, {"unprotect"}),
+      Operation("Protect", {&kDelmor}, Used, {kDelmorProtection, memory::delmor::kProtectButton},
+                {"protect"}),
+      Operation("Unprotect", {&kDelmor}, Protected,
+                {kDelmorProtection, memory::delmor::kUnprotectButton}, {"unprotect"}),
+      Operation("Protect", {&kFarrin}, Used, {kFarrinProtection, memory::kProtectBox.id},
+                {"protect"}),
+      Operation("Unprotect", {&kFarrin}, Protected,
+                {kFarrinProtection, memory::farrin::kUnprotectBox.id}, {"unprotect"}),
 
       Auto({&kAlvern}, Blank,
            {"blank check", "encrypt", "program", "verify", "lock bit 1", "lock bit 2",

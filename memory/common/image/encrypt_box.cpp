@@ -10,8 +10,6 @@
 namespace korvane::memory::image {
 namespace {
 
-constexpr int kFirstRowText = 1210;
-constexpr int kHeaderText = 1218;
 constexpr int kRows = 8;
 constexpr std::string_view kHeader = " 0  1  2  3  4  5  6  7  8  9  A  B  C  D  E  F";
 constexpr ui::Colour kBlack{0, 0, 0};

@@ -8,6 +8,9 @@
 
 namespace korvane::memory::image {
 
+inline constexpr int kFirstRowText = 1210;  // each row of sixteen bytes has the next id
+inline constexpr int kHeaderText = 1218;
+
 class EncryptBox {
  public:
   explicit EncryptBox(MemoryShell& shell) : shell_(shell) {}

@@ -1,4 +1,5 @@
 // The window of the encryption table.
+#include "framework/shell/encryption_table.h"
 #include "tests/framework/alvern_fixture.h"
 #include "tests/support/waits.h"
 
@@ -11,10 +12,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-constexpr int kSaveFile = 1207;
-constexpr int kLoadFile = 1208;
-constexpr int kBurn = 1209;
-
 std::string FourTimes(const std::string& table) { return table + table + table + table; }
 
 class AlvernEncryption : public AlvernFixture {
@@ -26,7 +23,7 @@ class AlvernEncryption : public AlvernFixture {
 
   void LoadTable(Window window, const std::string& contents) {
     rig.AnswerFileDialog(rig.MakeFile("key.bin", contents));
-    window.Click(kLoadFile);
+    window.Click(kLoadTable);
   }
 };
 
@@ -66,7 +63,7 @@ TEST_F(AlvernEncryption, AFileIsCutOrFilledToTheTablesLengthAndRepeated) {
     EXPECT_EQ(rig.TakeSent(), WriteTable(FourTimes(table)));
 
     rig.AnswerFileDialog(Here("saved.bin"));
-    window.Click(kSaveFile);
+    window.Click(kSaveTable);
     EXPECT_EQ(ReadFile(Here("saved.bin")), table);
   }
 }
@@ -77,7 +74,7 @@ TEST_F(AlvernEncryption, LoadAndSaveShowTheHourglassWhileTheyReadOrWrite) {
   LoadTable(window, "key");
   EXPECT_TRUE(hourglass.TakeShown());
   rig.AnswerFileDialog(Here("saved.bin"));
-  window.Click(kSaveFile);
+  window.Click(kSaveTable);
   EXPECT_TRUE(hourglass.TakeShown());
   EXPECT_FALSE(HourglassIsUp());
 }
@@ -85,7 +82,7 @@ TEST_F(AlvernEncryption, LoadAndSaveShowTheHourglassWhileTheyReadOrWrite) {
 TEST_F(AlvernEncryption, ProgramBurnsTheTableAsItIsShown) {
   const Window window = Open();
   window.Type("12");
-  window.Click(kBurn);
+  window.Click(kProgramTable);
   EXPECT_THAT(rig.TakeSent(), EndsWith(Frame('B') + Frame('P', {'E'})));
   EXPECT_THAT(Slice(rig.programmer.chip().encryption, 0, 2), ElementsAre(0x12, 0xFF));
 }
@@ -96,17 +93,17 @@ TEST_F(AlvernEncryption, TellsOfEveryFailure) {
   EXPECT_THAT(rig.TakeBoxes(), ElementsAre("DOWNLOAD: ERROR"));
 
   rig.line.faults.refuse_after_frames = 0;
-  window.Click(kBurn);
+  window.Click(kProgramTable);
   EXPECT_THAT(rig.TakeBoxes(), ElementsAre("UPLOAD: ERROR"));
   EXPECT_THAT(rig.programmer.TakeLog(), IsEmpty());  // the old table is not burnt instead
 
   rig.programmer.set_adapter_code(2);
-  window.Click(kBurn);
+  window.Click(kProgramTable);
   EXPECT_THAT(rig.TakeBoxes(), ElementsAre(HasSubstr("PACK Error !")));
   EXPECT_EQ(rig.beeps, 3);
 
   rig.AnswerFileDialog("/dev/full");
-  window.Click(kSaveFile);
+  window.Click(kSaveTable);
   EXPECT_THAT(rig.TakeBoxes(), ElementsAre("Cannot write to /dev/full."));
 }
 

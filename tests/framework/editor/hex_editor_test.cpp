@@ -59,7 +59,7 @@ TEST_F(AlvernEditor, ClosingRefreshesTheChecksumAndItReopensWhereItWas) {
   DuringAWait([&] { Tap(editor, "0, 0, Esc, 1"); });
   Settle();
   EXPECT_FALSE(editor.IsOpen());
-  EXPECT_EQ(rig.main_window().Text(1078), "EF01");
+  EXPECT_EQ(rig.main_window().Text(kChecksumText), "EF01");
 
   OpenEditor();
   EXPECT_THAT(editor.Cells().at(1), StartsWith("000140  00 FF"));

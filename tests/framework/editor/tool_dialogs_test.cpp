@@ -1,4 +1,5 @@
 // The tools in the editor's menu.
+#include "framework/editor/tool_controls.h"
 #include "tests/framework/alvern_fixture.h"
 
 namespace korvane::test {
@@ -64,7 +65,7 @@ TEST_F(AlvernTools, CalcSumAsksTheProgrammerAndNothingElse) {
   Use(kCalcSum, {});
   EXPECT_THAT(rig.TakeBoxes(), ElementsAre("CHECKSUM:     Checksum = 02FD    ",
                                            "CHECKSUM:     Checksum = ----    "));
-  EXPECT_EQ(rig.main_window().Text(1078), "F000");
+  EXPECT_EQ(rig.main_window().Text(kChecksumText), "F000");
 }
 
 TEST_F(AlvernTools, RefusedValuesTransferNothing) {
@@ -100,18 +101,18 @@ TEST_F(AlvernTools, ASearchListsItsMatchesAndGoesToTheChosenOne) {
   PutInBuffer(0xFFF, ToBytes("AA"));
   rig.Open(editor, kSearchAscii, [](Window box) {
     Submit(box, {"0", "1FFF", "AA"});
-    EXPECT_THAT(box.Items(1188), ElementsAre("000200", "000202", "000FFF"));
-    box.Choose(1188, "000FFF");
+    EXPECT_THAT(box.Items(kMatchList), ElementsAre("000200", "000202", "000FFF"));
+    box.Choose(kMatchList, "000FFF");
     box.Press("Return");
     EXPECT_FALSE(box.IsOpen());
   });
   EXPECT_THAT(CaretRow(), StartsWith("000FF0"));
 
   rig.Open(editor, kSearchBinary, [](Window box) {
-    EXPECT_THAT(box.Items(1188), SizeIs(3));
+    EXPECT_THAT(box.Items(kMatchList), SizeIs(3));
     Submit(box, {"", "", "41616"});
-    EXPECT_THAT(box.Items(1188), ElementsAre("000203"));
-    box.Choose(1188, "000203");  // it counts after Cancel too
+    EXPECT_THAT(box.Items(kMatchList), ElementsAre("000203"));
+    box.Choose(kMatchList, "000203");  // it counts after Cancel too
   });
   EXPECT_THAT(CaretRow(), StartsWith("000200"));
 }
@@ -121,17 +122,18 @@ TEST_F(AlvernTools, ATextIsSearchedForByItsFirstEightLatin1Codes) {
   PutInBuffer(0x200, {'G', 'r', 0xFC, 0xDF, 'e', ' ', 'a', '?'});
   rig.Open(editor, kSearchAscii, [](Window box) {
     Submit(box, {"0", "FFF", "Grüße abc"});
-    EXPECT_THAT(box.Items(1188), ElementsAre("000100"));
+    EXPECT_THAT(box.Items(kMatchList), ElementsAre("000100"));
   });
-  rig.Open(editor, kSearchAscii, [](Window box) { EXPECT_EQ(box.Text(1187), "Grüße ab"); });
+  rig.Open(editor, kSearchAscii, [](Window box) { EXPECT_EQ(box.Text(kDataField), "Grüße ab"); });
 }
 
 TEST_F(AlvernTools, ASearchListsAllMatchesButRemembersAHundred) {
   rig.Open(editor, kSearchBinary, [](Window box) {
     Submit(box, {"0", "FF", "ff"});
-    EXPECT_THAT(box.Items(1188), SizeIs(256));
+    EXPECT_THAT(box.Items(kMatchList), SizeIs(256));
   });
-  rig.Open(editor, kSearchBinary, [](Window box) { EXPECT_THAT(box.Items(1188), SizeIs(100)); });
+  rig.Open(editor, kSearchBinary,
+           [](Window box) { EXPECT_THAT(box.Items(kMatchList), SizeIs(100)); });
 }
 
 TEST_F(AlvernTools, ADeadLinkStopsAToolWithOneBox) {

@@ -1,4 +1,6 @@
 // The operation dialogs: what starts a run, what stops it, and what it shows and signals.
+#include "framework/operations/memory_dialogs.h"
+#include "framework/operations/operation_box.h"
 #include "tests/framework/alvern_fixture.h"
 #include "tests/support/waits.h"
 
@@ -14,8 +16,8 @@ using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
-constexpr int kMessages = 1048;
-constexpr int kAddress = 1049;
+constexpr int kMessages = kMessageArea;
+constexpr int kAddress = kCounter;
 constexpr unsigned kNavy = 0x000080;
 constexpr unsigned kTeal = 0x008080;
 constexpr unsigned kDarkRed = 0x800000;
@@ -71,9 +73,9 @@ TEST_F(AlvernOperations, EnterDoesNotBurnInProgramOrLockbits) {
 
 TEST_F(AlvernOperations, ProgramRemembersTheStepsOfItsLastRun) {
   rig.Open(kProgram, [](Window box) {
-    box.SetChecked(1168, false);
+    box.SetChecked(kProgramBox.id, false);
     box.Click(ui::kOk);
-    box.SetChecked(1169, false);
+    box.SetChecked(kVerifyBox.id, false);
   });
   EXPECT_THAT(rig.Run(kProgram), ElementsAre("Verify OK !"));
 }
@@ -224,17 +226,18 @@ TEST_F(AlvernOperations, ReadRefreshesTheChecksumAndTheEditorEvenWhenAborted) {
   rig.programmer.InsertChip(Bytes(4096, 0x01));
   const Window editor = OpenEditor();
   rig.Open(kRead, [&](Window box) {
-    EXPECT_THAT((Lines{box.Text(1154), box.Text(1156), box.Text(1155), box.Text(1157)}),
+    EXPECT_THAT((Lines{box.Text(kDeviceStartText), box.Text(kDeviceEndText),
+                       box.Text(kBufferStartText), box.Text(kBufferEndText)}),
                 ElementsAre("000000", "000FFF", "000000", "000FFF"));
     After(Operate({'R'}, 1), [box] { DuringAWait([box] { Tap(box, "Esc"); }); });
     box.Click(ui::kOk);
     EXPECT_THAT(box.Area(kMessages), ElementsAre("USER Terminated"));
-    EXPECT_EQ(rig.main_window().Text(1078), "F200");  // one page of 01h, fifteen of FFh
+    EXPECT_EQ(rig.main_window().Text(kChecksumText), "F200");  // one page of 01h, fifteen of FFh
     EXPECT_THAT(editor.Cells().at(1), StartsWith("000000  01 01"));
 
     box.Click(ui::kOk);
     EXPECT_THAT(box.Area(kMessages), ElementsAre("OK !"));
-    EXPECT_EQ(rig.main_window().Text(1078), "1000");
+    EXPECT_EQ(rig.main_window().Text(kChecksumText), "1000");
   });
 }
 
@@ -305,8 +308,13 @@ TEST_F(AlvernOperations, AFailedStepRecoloursNoneOfTheCounterThatItDoesNotDraw) 
 
 TEST_F(AlvernOperations, AutoKeepsItsChoiceUntilTheTypeIsChosenAgain) {
   rig.Open(kAuto, [](Window box) {
-    for (const int grey : {1165, 1173, 1172}) EXPECT_TRUE(box.IsGrey(grey));
-    for (int id = 1166; id <= 1171; ++id) box.SetChecked(id, false);
+    for (const int grey : {kEraseBox.id, kSecurityBox.id, kLockBit3Box.id}) {
+      EXPECT_TRUE(box.IsGrey(grey));
+    }
+    for (const int id : {kEncryptionBox.id, kBlankBox.id, kProgramBox.id, kVerifyBox.id,
+                         kLockBit1Box.id, kLockBit2Box.id}) {
+      box.SetChecked(id, false);
+    }
     box.Click(ui::kOk);
   });
   EXPECT_EQ(rig.TakeSent(), Passed(""));
@@ -318,25 +326,25 @@ TEST_F(AlvernOperations, AutoKeepsItsChoiceUntilTheTypeIsChosenAgain) {
 TEST_F(AlvernOperations, AStepThatTheTypeCantDoIsAGreyBoxThatTheUserCantChange) {
   rig.Open(kAuto, [](Window box) {
     Settle();
-    ASSERT_EQ(box.FocusedControl(), 1165);  // Erase, which this type lacks
-    EXPECT_TRUE(box.IsEnabled(1165));
+    ASSERT_EQ(box.FocusedControl(), kEraseBox.id);  // Erase, which this type lacks
+    EXPECT_TRUE(box.IsEnabled(kEraseBox.id));
     box.Press("Space");
-    box.Click(1165);
-    EXPECT_TRUE(box.IsGrey(1165));
+    box.Click(kEraseBox.id);
+    EXPECT_TRUE(box.IsGrey(kEraseBox.id));
     box.Press("Tab", 5);  // past Blank, Encryption, Program and Verify
-    EXPECT_EQ(box.FocusedControl(), 1173);
+    EXPECT_EQ(box.FocusedControl(), kSecurityBox.id);
     box.Press("Space");
-    EXPECT_TRUE(box.IsGrey(1173));
-    box.Click(1167);
-    EXPECT_FALSE(box.IsChecked(1167));
+    EXPECT_TRUE(box.IsGrey(kSecurityBox.id));
+    box.Click(kBlankBox.id);
+    EXPECT_FALSE(box.IsChecked(kBlankBox.id));
   });
 }
 
 TEST_F(AlvernOperations, LockbitsBurnsTheChosenBitsAndHasNoStartKey) {
   rig.Open(kLockBits, [](Window box) {
     EXPECT_EQ(box.TimerPeriod(), 0);
-    EXPECT_TRUE(box.IsGrey(1176));
-    box.SetChecked(1174, false);
+    EXPECT_TRUE(box.IsGrey(kLockBit3AloneBox.id));
+    box.SetChecked(kLockBit1AloneBox.id, false);
     box.Click(ui::kOk);
     EXPECT_THAT(box.Area(kMessages), ElementsAre("Lockbit2 now...", "OK !"));
   });

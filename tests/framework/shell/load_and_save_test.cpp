@@ -1,4 +1,6 @@
 // The Load and Save commands with their dialogs.
+#include "framework/shell/load_dialog.h"
+#include "framework/shell/save_dialog.h"
 #include "tests/framework/alvern_fixture.h"
 
 namespace korvane::test {
@@ -16,20 +18,21 @@ using AlvernLoad = AlvernFixture;
 TEST_F(AlvernLoad, TheFormatChoosesThePreFillAndBothAreRemembered) {
   const Path file = rig.MakeFile("code.hex", ":00000001FF\n");
   rig.LoadData(file, "Intel HEX", [](Window box) {
-    EXPECT_THAT(box.Items(1121), ElementsAre("Binary", "Intel HEX", "MOTOROLA S Record"));
-    EXPECT_THAT((Lines{box.Text(1123), box.Text(1124), box.Text(1125), box.Text(1126)}),
+    EXPECT_THAT(box.Items(kFormatList), ElementsAre("Binary", "Intel HEX", "MOTOROLA S Record"));
+    EXPECT_THAT((Lines{box.Text(kFileNameText), box.Text(kFileStartField), box.Text(kFileEndField),
+                       box.Text(kBufferStartField)}),
                 ElementsAre("code.hex", "00000000", "0001FFFF", "000000"));
-    EXPECT_TRUE(box.IsChecked(1135));
-    box.Click(1136);
+    EXPECT_TRUE(box.IsChecked(kZeroFillButton));
+    box.Click(kOnesFillButton);
   });
   EXPECT_THAT(rig.programmer.buffer(), Each(0xFF));
 
   rig.AnswerFileDialog(file);
   rig.Open(kLoad, [](Window box) {
-    EXPECT_EQ(box.Chosen(1121), "Intel HEX");
-    EXPECT_TRUE(box.IsChecked(1136));
-    box.Choose(1121, "Binary");
-    EXPECT_TRUE(box.IsChecked(1134));
+    EXPECT_EQ(box.Chosen(kFormatList), "Intel HEX");
+    EXPECT_TRUE(box.IsChecked(kOnesFillButton));
+    box.Choose(kFormatList, "Binary");
+    EXPECT_TRUE(box.IsChecked(kDontCareButton));
   });
 }
 
@@ -37,21 +40,21 @@ TEST_F(AlvernLoad, TheWindowAndItsPreFillFollowTheBufferStart) {
   const Window editor = OpenEditor();
   // The record begins below the window, and has no line end.
   rig.LoadData(rig.MakeFile("code.hex", ":0400000001020304F2"), "Intel HEX", [](Window box) {
-    box.Enter(1124, "2");
-    box.Enter(1125, "5");
-    box.Enter(1126, "10");
+    box.Enter(kFileStartField, "2");
+    box.Enter(kFileEndField, "5");
+    box.Enter(kBufferStartField, "10");
   });
   EXPECT_THAT(editor.Cells().at(2), StartsWith("000010  FF FF 03 04 00 00 FF"));
-  EXPECT_EQ(rig.main_window().Text(1078), "EC0B");  // 4092 * FFh + 3 + 4
+  EXPECT_EQ(rig.main_window().Text(kChecksumText), "EC0B");  // 4092 * FFh + 3 + 4
   EXPECT_EQ(rig.main_window().Title(), "ALVERN.EXE--" + Here("code.hex").string());
 }
 
 TEST_F(AlvernLoad, ARefusedWindowLoadsNothingAndLeavesTheTitle) {
   rig.LoadData(rig.MakeFile("code.bin", "data"), "Binary", [](Window box) {
-    box.Enter(1124, "20000");
+    box.Enter(kFileStartField, "20000");
     box.Click(ui::kOk);
-    box.Enter(1124, "10");
-    box.Enter(1125, "F");
+    box.Enter(kFileStartField, "10");
+    box.Enter(kFileEndField, "F");
   });
   EXPECT_THAT(rig.TakeBoxes(), ElementsAre("LOAD: START ADDRESS ERROR", "LOAD: END ADDRESS ERROR"));
   EXPECT_EQ(rig.TakeSent(), Checksum4K());
@@ -68,8 +71,8 @@ TEST_F(AlvernLoad, TellsOnceOfEachKindOfFlawInTheFile) {
                             ":020000040002F8\n"
                             ":010000006699\n"),
                "Intel HEX", [](Window box) {
-                 box.Enter(1125, "1FFFF");
-                 box.Enter(1126, "1");
+                 box.Enter(kFileEndField, "1FFFF");
+                 box.Enter(kBufferStartField, "1");
                });
   EXPECT_THAT(rig.TakeBoxes(),
               ElementsAre("Some HEX code out of range !", "LOAD: Bad record at line 2 !"));
@@ -86,7 +89,7 @@ TEST_F(AlvernLoad, AFailureHasOneBoxAndLeavesTheTitle) {
   rig.line.faults.silence_after_bytes = 1130;  // in the set-up of the second block
   rig.LoadData(file, "Binary");
   EXPECT_THAT(rig.TakeBoxes(), ElementsAre("UPLOAD: ERROR"));
-  EXPECT_EQ(rig.main_window().Text(1078), "----");
+  EXPECT_EQ(rig.main_window().Text(kChecksumText), "----");
 
   rig.line.LiftFaults();
   rig.LoadData("/proc/self/mem", "Binary");  // it opens, but can't be read at its start
@@ -103,11 +106,11 @@ TEST_F(AlvernSave, WritesTheRangeUnderTheNameThatWasTyped) {
   PutInBuffer(0, data);
   std::filesystem::create_directory(Here("größe"));
   rig.SaveData(Here("größe/first.bin"), [&](Window box) {
-    EXPECT_EQ(box.Text(1146), "first.bin");
-    EXPECT_EQ(box.Text(1147), Here("größe/").string());
-    box.Enter(1146, "zwölf.bin");
-    box.Enter(1144, "DFF");
-    box.Enter(1145, "");
+    EXPECT_EQ(box.Text(kNameField), "first.bin");
+    EXPECT_EQ(box.Text(kDirectoryText), Here("größe/").string());
+    box.Enter(kNameField, "zwölf.bin");
+    box.Enter(kSaveStartField, "DFF");
+    box.Enter(kSaveEndField, "");
   });
   EXPECT_EQ(ToBytes(ReadFile(Here("größe/zwölf.bin"))), Slice(data, 0xDFF, 513));
   EXPECT_FALSE(FileExists(Here("größe/first.bin")));
@@ -116,10 +119,10 @@ TEST_F(AlvernSave, WritesTheRangeUnderTheNameThatWasTyped) {
   // A name with a wildcard gives way to the path of the last save.
   rig.AnswerFileDialog(Here("second.bin"));
   rig.Open(kSave, [&](Window box) {
-    box.Enter(1146, "?.bin");
+    box.Enter(kNameField, "?.bin");
     box.Click(ui::kOk);
     EXPECT_THAT(rig.TakeBoxes(), ElementsAre("Wildcards not allowed."));
-    EXPECT_EQ(box.Text(1146), Here("größe/zwölf.bin").string());
+    EXPECT_EQ(box.Text(kNameField), Here("größe/zwölf.bin").string());
   });
 }
 
@@ -138,14 +141,14 @@ TEST_F(AlvernSave, StaysOpenForCorrection) {
   rig.AnswerFileDialog(Here("a.bin"));
   rig.Open(kSave, [&](Window box) {
     for (const auto& each : kCases) {
-      box.Enter(1146, each.name);
-      box.Enter(1144, each.start);
-      box.Enter(1145, each.end);
+      box.Enter(kNameField, each.name);
+      box.Enter(kSaveStartField, each.start);
+      box.Enter(kSaveEndField, each.end);
       box.Click(ui::kOk);
       EXPECT_THAT(rig.TakeBoxes(), testing::Contains(each.box));
     }
     rig.agrees = false;
-    box.Enter(1146, "other.bin");
+    box.Enter(kNameField, "other.bin");
     box.Click(ui::kOk);
     EXPECT_THAT(rig.TakeBoxes(), ElementsAre(HasSubstr("Overwrite")));
     EXPECT_TRUE(box.IsOpen());

@@ -1,4 +1,7 @@
 // The main window's keys, and the dialogs that set the program up.
+#include "framework/editor/tool_controls.h"
+#include "framework/shell/mapping_dialog.h"
+#include "framework/shell/setup_dialogs.h"
 #include "tests/framework/alvern_fixture.h"
 #include "tests/support/waits.h"
 
@@ -44,24 +47,24 @@ using AlvernDeviceDialog = AlvernFixture;
 TEST_F(AlvernDeviceDialog, ListsByNameAndRemembersEachManufacturersType) {
   Choose("ATMEL", "AT89C2051");
   rig.Open(kDevice, [](Window box) {
-    EXPECT_THAT(box.Items(1096),
+    EXPECT_THAT(box.Items(kManufacturerList),
                 ElementsAre("AMD", "ATMEL", "DALLAS", "INTEL", "NEC", "PHILIPS", "TOSHIBA"));
-    EXPECT_THAT(box.Items(1097), ElementsAre("AT89C1051", "AT89C2051", "AT89C51", "AT89C52",
-                                             "AT89C55", "AT89LV51", "AT89LV52"));
-    box.Choose(1096, "INTEL");
-    EXPECT_EQ(box.Chosen(1097), "8744");
-    box.Choose(1097, "87C58");
-    EXPECT_EQ(box.Text(1094) + " " + box.Text(1095), "INTEL 87C58");
+    EXPECT_THAT(box.Items(kTypeList), ElementsAre("AT89C1051", "AT89C2051", "AT89C51", "AT89C52",
+                                                  "AT89C55", "AT89LV51", "AT89LV52"));
+    box.Choose(kManufacturerList, "INTEL");
+    EXPECT_EQ(box.Chosen(kTypeList), "8744");
+    box.Choose(kTypeList, "87C58");
+    EXPECT_EQ(box.Text(kManufacturerText) + " " + box.Text(kTypeText), "INTEL 87C58");
     box.Press("Esc");
   });
   EXPECT_EQ(rig.TakeSent(), "");
 
   rig.Open(kDevice, [](Window box) {
-    EXPECT_EQ(box.Chosen(1097), "AT89C2051");
+    EXPECT_EQ(box.Chosen(kTypeList), "AT89C2051");
     box.Press("Down", 2);
     box.Press("Return");
   });
-  EXPECT_EQ(rig.main_window().Text(1065), "8744");
+  EXPECT_EQ(rig.main_window().Text(kTypeLine), "8744");
 }
 
 TEST_F(AlvernDeviceDialog, MapsTheWholeDeviceAndOffersWhatItCanDo) {
@@ -80,8 +83,8 @@ TEST_F(AlvernDeviceDialog, MapsTheWholeDeviceAndOffersWhatItCanDo) {
     std::vector<int> offered = {kErase, kSecurity, kLockBits, kEncryption};
     std::erase_if(offered, [&](int id) { return !rig.main_window().IsEnabled(id); });
     EXPECT_EQ(offered, each.offered);
-    EXPECT_EQ(rig.main_window().Text(1075), each.end);
-    EXPECT_EQ(rig.main_window().Text(1077), each.end);
+    EXPECT_EQ(rig.main_window().Text(kDeviceEndLine), each.end);
+    EXPECT_EQ(rig.main_window().Text(kBufferEndLine), each.end);
   }
 }
 
@@ -113,9 +116,9 @@ class AlvernMappingDialog : public AlvernFixture {
   bool Map(std::string_view start, std::string_view end, std::string_view buffer_start) {
     bool taken = false;
     rig.Open(kMapping, [&](Window box) {
-      box.Enter(1074, start);
-      box.Enter(1075, end);
-      box.Enter(1076, buffer_start);
+      box.Enter(kDeviceStartLine, start);
+      box.Enter(kDeviceEndLine, end);
+      box.Enter(kBufferStartLine, buffer_start);
       box.Press("Return");
       taken = !box.IsOpen();
     });
@@ -133,8 +136,9 @@ TEST_F(AlvernMappingDialog, MovesWhatTheOperationsCover) {
   rig.Run(kProgram);
   EXPECT_THAT(Slice(rig.programmer.chip().contents, 0, 256), Each(0xFF));
   EXPECT_THAT(Slice(rig.programmer.chip().contents, 256, 256), Each(0x11));
-  rig.Open(OpenEditor(), kFill,
-           [](Window box) { EXPECT_EQ(box.Text(1184) + " " + box.Text(1185), "01F000 01F0FF"); });
+  rig.Open(OpenEditor(), kFill, [](Window box) {
+    EXPECT_EQ(box.Text(kStartField) + " " + box.Text(kEndField), "01F000 01F0FF");
+  });
 }
 
 TEST_F(AlvernMappingDialog, RefusesFieldByFieldAndKeepsWhatPassed) {
@@ -162,31 +166,31 @@ TEST(AlvernIoSetup, TriesThePortAndTheRateOnOkAndStaysOpen) {
   rig.line.ports = {0, 8};
   rig.Start(alvern::kDefinition);
   rig.Open(kIoSetup, [&](Window box) {
-    EXPECT_THAT(box.Items(1196), ElementsAre("COM 1", "COM 9"));
-    EXPECT_THAT(box.Items(1197), ElementsAre("115200", "57600", "38400", "19200", "9600"));
-    EXPECT_EQ(box.Text(1198), "EXIST");
+    EXPECT_THAT(box.Items(kPortList), ElementsAre("COM 1", "COM 9"));
+    EXPECT_THAT(box.Items(kRateList), ElementsAre("115200", "57600", "38400", "19200", "9600"));
+    EXPECT_EQ(box.Text(kStatusText), "EXIST");
 
-    box.Choose(1196, "COM 9");
+    box.Choose(kPortList, "COM 9");
     box.Click(ui::kOk);
-    EXPECT_EQ(box.Text(1198), "NOT EXIST");
-    EXPECT_EQ(rig.main_window().Text(1068), "COM9");
+    EXPECT_EQ(box.Text(kStatusText), "NOT EXIST");
+    EXPECT_EQ(rig.main_window().Text(kPortLine), "COM9");
 
-    box.Choose(1196, "COM 1");
-    box.Choose(1197, "19200");
+    box.Choose(kPortList, "COM 1");
+    box.Choose(kRateList, "19200");
     rig.Forget();
     box.Click(ui::kOk);
-    EXPECT_EQ(box.Text(1198), "EXIST");
+    EXPECT_EQ(box.Text(kStatusText), "EXIST");
     EXPECT_THAT(rig.TakeSent(), HasSubstr(Whole4K() + Frame('l', {0x00, 0xF0})));
-    box.Choose(1196, "COM 9");  // not confirmed
+    box.Choose(kPortList, "COM 9");  // not confirmed
   });
-  EXPECT_EQ(rig.main_window().Text(1071), "19200");
+  EXPECT_EQ(rig.main_window().Text(kBaudRateLine), "19200");
   EXPECT_EQ(rig.programmer.baud_rate(), 19200U);
   EXPECT_THAT(rig.Run(kBlank), ElementsAre("OK !"));
 }
 
 TEST_F(AlvernMainWindow, IoSetupGoesOfflineWhenItOpensOnADeadProgrammer) {
   rig.line.faults.silence_after_bytes = 0;
-  rig.Open(kIoSetup, [](Window box) { EXPECT_EQ(box.Text(1198), "NOT EXIST"); });
+  rig.Open(kIoSetup, [](Window box) { EXPECT_EQ(box.Text(kStatusText), "NOT EXIST"); });
   rig.Forget();
   rig.Run(kRead);
   EXPECT_EQ(rig.TakeSent(), "");
@@ -195,7 +199,7 @@ TEST_F(AlvernMainWindow, IoSetupGoesOfflineWhenItOpensOnADeadProgrammer) {
 TEST_F(AlvernMainWindow, AboutShowsAsMuchAsTheProgrammerTells) {
   const auto banners = [&] {
     Lines lines;
-    rig.Open(kAbout, [&](Window box) { lines = {box.Text(1026), box.Text(1027)}; });
+    rig.Open(kAbout, [&](Window box) { lines = {box.Text(kModelText), box.Text(kDriverText)}; });
     return lines;
   };
   const Lines complete = banners();

@@ -18,8 +18,9 @@ constexpr std::string_view kNotIdentified =
 
 // Manufacturer, type, adaptor, port and rate.
 std::string DeviceBox(const Rig& rig) {
-  std::string texts = rig.main_window().Text(1064);
-  for (const int id : {1065, 1066, 1068, 1071}) texts += " " + rig.main_window().Text(id);
+  std::string texts = rig.main_window().Text(kManufacturerLine);
+  for (const int id : {kTypeLine, kAdaptorLine, kPortLine, kBaudRateLine})
+    texts += " " + rig.main_window().Text(id);
   return texts;
 }
 
@@ -52,8 +53,8 @@ TEST(AlvernStartUp, SetsUpTheProgrammerByteForByte) {
   EXPECT_THAT(rig.boxes, IsEmpty());
   EXPECT_EQ(rig.main_window().Title(), "ALVERN.EXE--( V3.00 )");
   EXPECT_EQ(DeviceBox(rig), "AMD 87C51 NONE COM1 115200");  // there is no COM4
-  EXPECT_EQ(rig.main_window().Text(1078), "F000");
-  EXPECT_EQ(rig.main_window().Text(1079), "512K");
+  EXPECT_EQ(rig.main_window().Text(kChecksumText), "F000");
+  EXPECT_EQ(rig.main_window().Text(kMemorySizeText), "512K");
 }
 
 TEST(AlvernStartUp, TakesTheSettingsAndExitWritesThemBack) {
@@ -102,8 +103,8 @@ TEST(AlvernStartUp, OfflineNothingIsSentUntilTheIoSetupFindsTheProgrammer) {
   EXPECT_THAT(rig.boxes,
               ElementsAre(kNotIdentified, "Programmer Status: Pelmix-96 memory size not enough",
                           "LOAD MONITOR:          ERROR !", "LOAD DRIVER:          ERROR !"));
-  EXPECT_EQ(rig.main_window().Text(1078), "----");
-  EXPECT_EQ(rig.main_window().Text(1079), "0K");
+  EXPECT_EQ(rig.main_window().Text(kChecksumText), "----");
+  EXPECT_EQ(rig.main_window().Text(kMemorySizeText), "0K");
   rig.Forget();
 
   EXPECT_THAT(rig.Run(kBlank), ElementsAre("Error"));
@@ -120,7 +121,7 @@ TEST(AlvernStartUp, OfflineNothingIsSentUntilTheIoSetupFindsTheProgrammer) {
   rig.line.LiftFaults();
   rig.programmer.buffer()[0] = 0x5A;
   rig.Open(kIoSetup, [](Window box) { box.Click(ui::kOk); });
-  EXPECT_EQ(rig.main_window().Text(1079), "512K");
+  EXPECT_EQ(rig.main_window().Text(kMemorySizeText), "512K");
   EXPECT_THAT(editor.Cells().at(1), StartsWith("000000  5A"));
   EXPECT_THAT(rig.Run(kBlank), ElementsAre("OK !"));
   EXPECT_THAT(rig.boxes, IsEmpty());

@@ -7,9 +7,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kFill = 1038;
-constexpr int kCalcSum = 1078;
-constexpr int kFillWithZeros = 1185;
+using logic::kCalcSum;
+using logic::kFill;
+using logic::kFillWithZeros;
 constexpr ui::Cell kFirstCell{8, 1};
 
 std::string FirstRow(const std::string& fuses) { return "000000  " + fuses.substr(0, 36); }

@@ -1,4 +1,5 @@
 // Mordane's operations: their bytes on the line, their texts and their signals.
+#include "framework/operations/operation_box.h"
 #include "tests/logic/mordane/mordane_rig.h"
 
 namespace korvane::test {
@@ -8,8 +9,8 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
 
-constexpr int kMessages = 1048;
-constexpr int kErrorAddress = 1049;
+constexpr int kMessages = kMessageArea;
+constexpr int kErrorAddress = kCounter;
 
 std::string Signal(char letter) { return Register(0x42, 0) + Frame(letter); }
 

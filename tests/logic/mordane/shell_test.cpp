@@ -1,4 +1,5 @@
 // Mordane's start and end, its drivers and its About box.
+#include "framework/shell/setup_dialogs.h"
 #include "tests/logic/mordane/mordane_rig.h"
 
 namespace korvane::test {
@@ -24,7 +25,7 @@ TEST(MordaneShell, StartsWithOnlyADriverAndKeepsItsSettingsBesideTheProgram) {
                                        Frame('L', {3, 1, 'a', 'b', 'c'})));
   EXPECT_THAT(rig.boxes, IsEmpty());
   EXPECT_EQ(rig.main_window().Title(), "MORDANE.EXE--( V3.00 )");
-  EXPECT_EQ(rig.main_window().Text(1065), "EP324");
+  EXPECT_EQ(rig.main_window().Text(kTypeLine), "EP324");
   EXPECT_EQ(rig.ShownChecksum(), "0000");
 
   rig.ChooseDevice("INTEL", "85C224");
@@ -84,7 +85,7 @@ TEST(MordaneShell, AnOfflineStartIsQuietAndEachIoSetupSendsTheDriver) {
 
 std::string DriverBanner(Rig& rig) {
   std::string banner;
-  rig.Open(kAbout, [&](Window box) { banner = box.Text(1027); });
+  rig.Open(kAbout, [&](Window box) { banner = box.Text(kDriverText); });
   return banner;
 }
 

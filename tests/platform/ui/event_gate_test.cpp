@@ -18,6 +18,8 @@ constexpr int kClose = 12;
 constexpr ui::Menu kMenus[] = {{"&Jump", kJump}};
 constexpr ui::Accelerator kKeys[] = {{'R', kRead}};
 
+std::string Noted(int command) { return "command " + std::to_string(command); }
+
 class EventGateTest : public testing::Test {
  protected:
   EventGateTest() {
@@ -28,7 +30,7 @@ class EventGateTest : public testing::Test {
   }
   ~EventGateTest() override { desktop_.DiscardHeldInput(); }
 
-  void Note(int command) { seen_.push_back("command " + std::to_string(command)); }
+  void Note(int command) { seen_.push_back(Noted(command)); }
 
   void Type(std::uint8_t character) {
     if (character == ui::kEscape) return cells_.Close();
@@ -78,7 +80,7 @@ TEST_F(EventGateTest, CommandsAndCloseRequestsWait) {
   });
   EXPECT_THAT(seen_, IsEmpty());
   Settle();
-  EXPECT_THAT(seen_, ElementsAre("command 1054", "command 12", "command 1037"));
+  EXPECT_THAT(seen_, ElementsAre(Noted(kRead), Noted(kClose), Noted(kExit)));
 }
 
 TEST_F(EventGateTest, ADialogsTimerDoesNotRunDuringAWait) {

@@ -10,8 +10,6 @@
 namespace korvane::test {
 namespace {
 
-constexpr int kProgressText = 1073;
-
 TEST(ProgressBoxTest, ComesUpAtTheNextServingUnlessTheJobIsOverByThen) {
   ui::Desktop& desktop = OffscreenDesktop::Get();
   ui::MainWindow main(desktop, {.close_command = kExit}, [](int) {});
@@ -34,7 +32,7 @@ TEST(ProgressBoxTest, ComesUpAtTheNextServingUnlessTheJobIsOverByThen) {
   slow.DrawProgressBar(2, 4);
   ASSERT_EQ(Rig::CountPopups(""), untitled + 1);
   const Window box = Rig::Popup("");
-  EXPECT_EQ(box.Text(kProgressText), "Load file proceeding");
+  EXPECT_EQ(box.Text(ui::kProgressText), "Load file proceeding");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/editor/tool_controls.h"
 #include "tests/memory/common/image/image_rig.h"
 
 namespace korvane::test {
@@ -14,10 +15,10 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
-constexpr int kStart = 1184;
-constexpr int kEnd = 1185;
-constexpr int kDestination = 1186;
-constexpr int kData = 1187;
+constexpr int kStart = kStartField;
+constexpr int kEnd = kEndField;
+constexpr int kDestination = kDestinationField;
+constexpr int kData = kDataField;
 
 class ImageEditor : public ImageTest {
  protected:
@@ -27,7 +28,7 @@ class ImageEditor : public ImageTest {
     rig.Open(Rig::Popup("Editor"), tool, [&](Window box) {
       for (const auto& [id, text] : fields) box.Enter(id, text);
       box.Click(ui::kOk);
-      if (box.IsOpen()) matches = box.Items(1188);
+      if (box.IsOpen()) matches = box.Items(kMatchList);
     });
     return matches;
   }
@@ -65,7 +66,7 @@ TEST_F(ImageEditor, EditsReachTheProgrammerOnlyAtExit) {
   rig.Forget();
   editor.Click(kEditorExit);
   EXPECT_THAT(rig.TakeSent(), StartsWith(Frame('U', {0x7F, 0x02}) + Zeros(kChipSize - 1) + "ATS"));
-  EXPECT_EQ(rig.main_window().Text(1078), "0081");
+  EXPECT_EQ(rig.main_window().Text(kChecksumText), "0081");
 }
 
 TEST_F(ImageEditor, HasKeysAndScrollingOfItsOwn) {

@@ -2,12 +2,14 @@
 #include <gmock/gmock.h>
 
 #include "framework/shell/encryption_table.h"
+#include "memory/common/image/encrypt_box.h"
 #include "memory/common/image/program.h"
 #include "tests/support/memory_programs.h"
 
 namespace korvane::test {
 namespace {
 
+using memory::image::kFirstRowText;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -54,14 +56,14 @@ TEST_F(EncryptBox, ShowsTheProgrammersTableAndSendsALoadedOneWhenClosed) {
   rig.programmer.encryption_table()[16] = 0x0A;
   const Window box = Open();
   EXPECT_EQ(rig.TakeSent(), Frame('X', {1, 0x00, 0xFF, 0, 1}) + Zeros(256));
-  EXPECT_THAT(box.Area(1210), ElementsAre(kBlankRow));
-  EXPECT_THAT(box.Area(1211), ElementsAre(StartsWith("0A FF")));
-  EXPECT_THAT(box.Area(1212), IsEmpty());
+  EXPECT_THAT(box.Area(kFirstRowText), ElementsAre(kBlankRow));
+  EXPECT_THAT(box.Area(kFirstRowText + 1), ElementsAre(StartsWith("0A FF")));
+  EXPECT_THAT(box.Area(kFirstRowText + 2), IsEmpty());
 
   LoadTable(box, "KEY");
   Open();
   EXPECT_EQ(Rig::CountPopups("ENCRYPTION"), 1);
-  EXPECT_THAT(box.Area(1210), ElementsAre(StartsWith("4B 45 59 FF")));
+  EXPECT_THAT(box.Area(kFirstRowText), ElementsAre(StartsWith("4B 45 59 FF")));
   const std::string key = "KEY" + std::string(29, '\xFF');
   const Path saved = rig.host.places.current_directory / "saved.bin";
   rig.AnswerFileDialog(saved);
@@ -103,7 +105,7 @@ TEST_F(EncryptBox, KeepsATableThatCouldNotBeSent) {
   rig.line.LiftFaults();
   rig.Forget();
   const Window box = Open();
-  EXPECT_THAT(box.Area(1210), ElementsAre(StartsWith("4B 45 59 FF")));
+  EXPECT_THAT(box.Area(kFirstRowText), ElementsAre(StartsWith("4B 45 59 FF")));
   EXPECT_THAT(rig.TakeSent(), Not(HasSubstr("ATX")));
   box.Click(ui::kOk);
   EXPECT_EQ(Slice(rig.programmer.encryption_table(), 0, 35),
@@ -129,8 +131,8 @@ TEST_F(EncryptBox, FollowsTheTypeWhileItIsOpen) {
   const Window box = Open();
   LoadTable(box, "KEY");
   rig.ChooseDevice("TEST", "LONG");
-  EXPECT_THAT(box.Area(1210), ElementsAre(kBlankRow));
-  EXPECT_THAT(box.Area(1217), ElementsAre(kBlankRow));
+  EXPECT_THAT(box.Area(kFirstRowText), ElementsAre(kBlankRow));
+  EXPECT_THAT(box.Area(kFirstRowText + 7), ElementsAre(kBlankRow));
 
   rig.ChooseDevice("TEST", "PLAIN");
   EXPECT_FALSE(box.IsOpen());

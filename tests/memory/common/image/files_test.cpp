@@ -1,4 +1,5 @@
 // Files on their way through the image, to the chip and back.
+#include "framework/shell/load_dialog.h"
 #include "memory/eskel/program.h"
 #include "tests/memory/common/image/image_rig.h"
 
@@ -14,9 +15,9 @@ using ImageFiles = ImageTest;
 
 Rig::Script Placed(const char* file_start, const char* file_end, const char* buffer_start) {
   return [=](Window box) {
-    box.Enter(1124, file_start);
-    box.Enter(1125, file_end);
-    box.Enter(1126, buffer_start);
+    box.Enter(kFileStartField, file_start);
+    box.Enter(kFileEndField, file_end);
+    box.Enter(kBufferStartField, buffer_start);
   };
 }
 
@@ -94,7 +95,7 @@ TEST_F(ImageFiles, AHexWindowLandsAtTheBufferStartAndABinaryOneBehindIt) {
 
   rig.LoadData(binary.parent_path() / "a.hex", "Intel HEX", [](Window box) {
     Placed("80102", "80104", "1")(box);
-    box.Click(1136);
+    box.Click(kOnesFillButton);
   });
   EXPECT_EQ(Saved("0", "4"), (Bytes{0xFF, 'C', 'D', 'E', 0xFF}));
   EXPECT_THAT(Saved("1FFFF", "1FFFF"), ElementsAre(0xFF));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "framework/shell/save_dialog.h"
 #include "memory/gorvath/program.h"
 #include "tests/support/rig.h"
 #include "tests/support/wire.h"
@@ -26,8 +27,8 @@ class ImageTest : public testing::Test {
   // Types a range into the save dialog.
   static Rig::Script Range(const char* start, const char* end) {
     return [=](Window box) {
-      box.Enter(1144, start);
-      box.Enter(1145, end);
+      box.Enter(kSaveStartField, start);
+      box.Enter(kSaveEndField, end);
     };
   }
 

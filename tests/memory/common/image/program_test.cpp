@@ -1,5 +1,7 @@
 // Eskel's and Gorvath's start, set-up and operations.
 #include "memory/eskel/program.h"
+#include "framework/shell/mapping_dialog.h"
+#include "framework/shell/setup_dialogs.h"
 #include "tests/memory/common/image/image_rig.h"
 #include "tests/support/memory_programs.h"
 
@@ -32,11 +34,12 @@ TEST(ImageProgram, StartsWithTheMappingAndTheDriverAlone) {
 
   const Window window = rig.main_window();
   EXPECT_EQ(window.Title(), "eskel.EXE--(Untitled)");
-  EXPECT_EQ(window.Text(1079), "128K");
+  EXPECT_EQ(window.Text(kMemorySizeText), "128K");
   EXPECT_TRUE(window.IsEnabled(kSecurity));
   for (const int id : {kErase, kLockBits, kEncryption}) EXPECT_FALSE(window.IsEnabled(id)) << id;
 
-  rig.Open(kAbout, [](Window box) { EXPECT_THAT(box.Text(1027), EndsWith(" section  V3.00")); });
+  rig.Open(kAbout,
+           [](Window box) { EXPECT_THAT(box.Text(kDriverText), EndsWith(" section  V3.00")); });
   EXPECT_EQ(rig.TakeSent(), "");
   window.Click(kExit);
   EXPECT_EQ(ReadFile(rig.host.places.current_directory / "ESKEL.DAT"), "0\r\n0\r\n0\r\n0\r\n");
@@ -86,8 +89,8 @@ TEST_F(ImageTest, ProgramRunsAloneAndNamesTheFailingAddress) {
   rig.Open(kProgram, [&](Window box) {
     rig.programmer.PressStartKey();
     box.FireTimer();
-    EXPECT_THAT(box.Area(1048), ElementsAre("Error at 000123 !"));
-    EXPECT_THAT(box.Area(1049), ElementsAre("000123"));
+    EXPECT_THAT(box.Area(kMessageArea), ElementsAre("Error at 000123 !"));
+    EXPECT_THAT(box.Area(kCounter), ElementsAre("000123"));
   });
   EXPECT_THAT(rig.TakeSent(), Not(HasSubstr("ATF")));
 }
@@ -99,7 +102,7 @@ TEST_F(ImageTest, AutoKeepsItsChoiceOverATypeChange) {
 
   rig.programmer.InsertBlankChip();
   rig.Open(kAuto, [](Window box) {
-    box.SetChecked(1173, false);
+    box.SetChecked(kSecurityBox.id, false);
     box.Click(ui::kOk);
   });
   rig.ChooseDevice("ZILOG", "Z86E06");
@@ -121,7 +124,7 @@ TEST(ImageProgram, OnlyGorvathAwaitsTheStatusAfterAnEscape) {
         };
         box.Click(ui::kOk);
         rig.line.on_send = nullptr;
-        EXPECT_THAT(box.Area(1048), ElementsAre("USER Terminated"));
+        EXPECT_THAT(box.Area(kMessageArea), ElementsAre("USER Terminated"));
         // The 'O' of the operation's frame is the last reply, unless the status follows it.
         EXPECT_EQ(rig.line.received().ends_with('O'), program == &kEskel) << command;
       });
@@ -182,21 +185,22 @@ TEST_F(ImageTest, MappingRefusesWhatTheImageCannotHold) {
   };
   rig.Open(kMapping, [&](Window box) {
     for (const auto& c : cases) {
-      for (int i = 0; i < 4; ++i) box.Enter(1074 + i, c.typed[i]);
+      const int fields[] = {kDeviceStartLine, kDeviceEndLine, kBufferStartLine, kBufferEndLine};
+      for (int i = 0; i < 4; ++i) box.Enter(fields[i], c.typed[i]);
       box.Click(ui::kOk);
       EXPECT_THAT(rig.TakeBoxes(), ElementsAre(c.refusal));
     }
   });
   EXPECT_EQ(rig.TakeSent(), "");
-  EXPECT_EQ(rig.main_window().Text(1074), "000000");
-  EXPECT_EQ(rig.main_window().Text(1076), "000000");
+  EXPECT_EQ(rig.main_window().Text(kDeviceStartLine), "000000");
+  EXPECT_EQ(rig.main_window().Text(kBufferStartLine), "000000");
 }
 
 TEST_F(ImageTest, TransfersMoveTheDeviceSpanWhateverTheBufferEnd) {
   rig.Open(kMapping, [](Window box) {
-    box.Enter(1074, "100");
-    box.Enter(1076, "1FF00");
-    box.Enter(1077, "1FF0F");
+    box.Enter(kDeviceStartLine, "100");
+    box.Enter(kBufferStartLine, "1FF00");
+    box.Enter(kBufferEndLine, "1FF0F");
     box.Click(ui::kOk);
   });
   const std::string checksum = Frame('S', {0x01, 0x00, 0xFF, 0x10, 0x01, 0x01, 0});
