@@ -35,8 +35,8 @@ bool ComesTooLate(const QObject& receiver, QEvent::Type type) {
 }
 
 // A key that the system addressed to a window that has closed since, such as a name field's list of
-// completions, was typed ahead: it goes where a key typed now would go. With no such window, or
-// when that is the closed one, it is dropped.
+// completions, was typed ahead: while a dialog or a popup has the keyboard, it goes there. Any
+// other is dropped, so that keys meant for a closed window don't work the main window's commands.
 QWindow* TypedAheadTo(const QObject& receiver, const QEvent& event) {
   if (!event.spontaneous() ||
       (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)) {
@@ -44,7 +44,7 @@ QWindow* TypedAheadTo(const QObject& receiver, const QEvent& event) {
   }
   QWidget* topmost = QApplication::activePopupWidget();
   if (topmost == nullptr) topmost = QApplication::activeModalWidget();
-  QWindow* now = topmost != nullptr ? topmost->windowHandle() : QGuiApplication::focusWindow();
+  QWindow* now = topmost != nullptr ? topmost->windowHandle() : nullptr;
   return now != nullptr && now != &receiver && now->isVisible() ? now : nullptr;
 }
 
