@@ -176,11 +176,11 @@ TEST_F(AlvernOperations, ACancelDuringARunEndsTheDialogOnceTheRunIsOver) {
   } kMoments[] = {{"a page", Operate({'R'}, 1)}, {"the checksum", Frame('S')}};
   const std::function<void(Window)> kCancels[] = {[](Window box) { TapButton(box, ui::kCancel); },
                                                   [](Window box) { box.CloseByFrame(); }};
-  for (const auto& [moment, bytes] : kMoments) {
+  for (const auto& moment : kMoments) {
     for (const auto& cancel : kCancels) {
-      SCOPED_TRACE(moment);
+      SCOPED_TRACE(moment.moment);
       rig.Open(kRead, [&](Window box) {
-        After(bytes, [box, &cancel] { DuringAWait([box, &cancel] { cancel(box); }); });
+        After(moment.bytes, [box, &cancel] { DuringAWait([box, &cancel] { cancel(box); }); });
         box.Click(ui::kOk);
         EXPECT_THAT(box.Area(kMessages), ElementsAre("OK !"));
         Settle();
