@@ -111,6 +111,28 @@ int EventGate::RunModal(QDialog& dialog) {
   return result;
 }
 
+// A drop-down list closes on Escape, Return, Alt+Down or F4 while its key is still being looked at
+// for a shortcut; Qt then hands the key itself on, to the list's window, which has closed by then,
+// or to the dialog's, when the key came before the list had the keyboard.
+void EventGate::NoteKey(const QObject& receiver, const QEvent& event) {
+  if (!event.spontaneous() || !receiver.isWindowType() ||
+      (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress)) {
+    return;
+  }
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  if (key_.key == key.key() && key_.timestamp == key.timestamp()) return;  // seen already
+  key_ = {
+      .key = key.key(), .timestamp = key.timestamp(), .popup = QApplication::activePopupWidget()};
+}
+
+// Such a key has done its work, and must not go on to work another window.
+bool EventGate::HasClosedItsPopup(const QObject& receiver, const QEvent& event) const {
+  if (event.type() != QEvent::KeyPress || !receiver.isWindowType()) return false;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  return key_.key == key.key() && key_.timestamp == key.timestamp() && key_.popup != nullptr &&
+         !key_.popup->isVisible();
+}
+
 bool EventGate::eventFilter(QObject* receiver, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::ShortcutOverride && (waiting_ || (!held_.empty() && !delivering_))) {
@@ -119,7 +141,9 @@ bool EventGate::eventFilter(QObject* receiver, QEvent* event) {
   }
   // A handler that starts now has windows that are up to date.
   if (!waiting_ && (IsInput(*event) || type == QEvent::Timer)) since_served_.start();
+  NoteKey(*receiver, *event);
   if (!IsInput(*event)) return false;
+  if (HasClosedItsPopup(*receiver, *event)) return true;
   QObject* target = receiver;
   if (ComesTooLate(*receiver, type)) {
     target = TypedAheadTo(*receiver, *event);

@@ -53,6 +53,15 @@ class EventGate final : public QObject {
     std::unique_ptr<QEvent> event;
   };
 
+  // The last key that came to a window, and the popup that was open when it came.
+  struct KeyOnWindow {
+    int key = 0;
+    quint64 timestamp = 0;
+    QPointer<QWidget> popup;
+  };
+
+  void NoteKey(const QObject& receiver, const QEvent& event);
+  [[nodiscard]] bool HasClosedItsPopup(const QObject& receiver, const QEvent& event) const;
   void Record(const QKeyEvent& event);
   [[nodiscard]] bool IsRepeat(const QKeyEvent& event) const;
   void Hold(QObject* receiver, const QEvent& event);
@@ -66,6 +75,7 @@ class EventGate final : public QObject {
   std::set<WatchedKey> pressed_;
   std::pair<int, quint64> last_release_;  // the key and the time
   QPointer<QWidget> main_window_;
+  KeyOnWindow key_;
 };
 
 }  // namespace korvane::ui

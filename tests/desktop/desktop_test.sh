@@ -155,6 +155,48 @@ KeepsEveryKeyOfATypedPath() {
   exit_program
 }
 
+# A key that closes a drop-down list closes the list alone: Escape leaves the dialog open, Return
+# and Enter press none of its buttons, and Alt+Down and F4 do not open the list again.
+ClosesAListAloneWithItsKey() {
+  # Hidden files in the dialog's own folder, named without a path: the name field offers no
+  # completions for them, and a list of completions that opened would take the Tab that leaves it.
+  local loading='Load  JEDEC  File' first=.first.jed second=.second.jed heard
+  if [[ $program == alvern ]]; then
+    loading='Load File' first=.first.bin second=.second.bin
+    random_cells 16 %c 256 >"$first"
+  else
+    random_cells 64 %d 2 >wanted
+    jedec_file wanted >"$first"
+  fi
+  cp "$first" "$second"
+  start_program "./$program"
+
+  # With the first file's name typed, a key passed on to the dialog would load that file.
+  press "$main_window" alt+f l
+  wait_until has_focus "$loading"
+  xdotool type --delay 1 "$first"
+  # Files of type.
+  xdotool key Tab alt+Down Escape alt+Down Down Return alt+Down Up KP_Enter alt+Down alt+Down
+  press "$loading" alt+n ctrl+a
+  xdotool type --delay 1 "$second"
+  xdotool key Return
+  [[ $program == alvern ]] && press 'File Format' Return
+  wait_until has_focus "*--*second*"
+
+  # The I/O set-up's rates: nothing is sent until OK, and each key that closes the list leaves it
+  # closed, so that Down picks the next rate and Return then presses OK.
+  press "$main_window" alt+s i
+  press 'I/O Address' Tab
+  heard=$(bytes_heard)
+  xdotool key alt+Down Down Return alt+Down Down KP_Enter Escape
+  wait_until has_focus "$main_window"
+  (($(bytes_heard) == heard)) || fail "a key that closed the list pressed OK"
+  press "$main_window" alt+s i
+  press 'I/O Address' Tab alt+Down Escape alt+Down alt+Down F4 F4 Down Down Down Return Escape
+  exit_program
+  [[ $(sed -n '4s/\r$//p' "$settings") == 3 ]] || fail "the rate chosen was not the one applied"
+}
+
 open_desk "$bin/vorn5-sim"
 # A copy, because most programs keep their settings beside their executable.
 cp "$bin/$program" "$bin/MON.BIN" "$bin"/*.bin .
