@@ -1,5 +1,7 @@
 #include "framework/operations/operation_box.h"
 
+#include <string>
+
 #include "platform/text.h"
 
 namespace korvane {
@@ -73,7 +75,8 @@ bool OperationBox::EscapePressed() {
 
 void OperationBox::BeginRun() {
   static_cast<void>(EscapePressed());  // only a press during the run counts
-  dialog_.Clear(kMessageArea);  // the counter keeps its text until something is drawn over it
+  dialog_.Clear(kMessageArea);
+  if (style_.counter_blanks != 0) ShowCounter(std::string(style_.counter_blanks, ' '), kNavy);
   line_ = 0;
 }
 

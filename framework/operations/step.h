@@ -80,6 +80,9 @@ struct BoxStyle {
   std::string_view caption;
   std::string_view counter_label;  // none: no counter
   int counter_columns = 8;
+  // As a run begins, these blanks are written over the counter's start. None: the counter keeps
+  // its text until the run draws over it.
+  std::size_t counter_blanks = 0;
   std::string_view message_label;
   std::span<const DialogButton> buttons = kOkIsDefault;
   Results results = Results::kOnOneLine;

@@ -73,6 +73,7 @@ inline constexpr LogicStep kProgramSteps[] = {
 };
 inline constexpr LogicDialog PROGRAMBOX = [] {
   LogicDialog dialog = WithSteps(logic::PROGRAMBOX, kProgramSteps);
+  dialog.box.counter_blanks = 10;
   dialog.box.ink = Ink::kNavy;
   dialog.explain = ExplainInProgramDialog;
   dialog.pass = Pass::kAtTheEnd;

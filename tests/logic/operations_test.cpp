@@ -1,11 +1,15 @@
 // The operation dialogs of Nessel, Orrin and Orrin's sisters, and how the programs differ in them.
+// Where Mordane's dialogs keep the same rule, its rows stand beside theirs.
+#include <optional>
 #include <set>
 
+#include "logic/mordane/program.h"
 #include "tests/logic/sisters.h"
 
 namespace korvane::test::sisters {
 namespace {
 
+constexpr unsigned kNavy = 0x000080;
 constexpr unsigned kDarkRed = 0x800000;
 
 std::string Signal(char letter) { return Register(0x42, 0x00) + Frame(letter); }
@@ -91,6 +95,61 @@ TEST(PldOperations, NameTheirFailure) {
   }
   EXPECT_EQ(rig.programmer.pass_count(), 0);
   EXPECT_EQ(ShownChecksum(rig), "0000");
+}
+
+// Each run writes blanks over the error field first, so that what a failure left there goes, in
+// the same dialog, with its colour.
+TEST(PldOperations, EachRunBlanksTheErrorFieldOfTheRunBefore) {
+  constexpr std::optional<std::uint8_t> kAsTheChipGoes;  // the steps run for real
+  struct Case {
+    const char* program_name;
+    const LogicProgram& program;
+    int command;
+    std::uint8_t status;                   // forced on the first run, which fails
+    const char* failure;                   // what that leaves in the field
+    std::optional<std::uint8_t> then = 0;  // forced on the second run; 0 passes
+  };
+  const Case cases[] = {
+      {"Mordane", mordane::kDefinition, kRead, 4, "Idcode error !"},
+      {"Mordane", mordane::kDefinition, kBlank, 1, "0A1B"},
+      {"Mordane", mordane::kDefinition, kVerify, 1, "0A1B"},
+      {"Mordane", mordane::kDefinition, kSecurity, 4, "Idcode error !"},
+      {"Mordane", mordane::kDefinition, kProgram, 1, "0A1B", kAsTheChipGoes},
+      {"Mordane", mordane::kDefinition, kAuto, 1, "0A1B"},
+      {"Nessel", nessel::kDefinition, kVerify, 3, "02587"},
+      {"Nessel", nessel::kDefinition, kProgram, 2, "Idcode error !", kAsTheChipGoes},
+      {"Nessel", nessel::kDefinition, kAuto, 3, "02587"},
+      {"Ursel", ursel::kDefinition, kRead, 2, "Idcode error !"},
+      {"Ursel", ursel::kDefinition, kBlank, 3, "02587"},
+      {"Ursel", ursel::kDefinition, kVerify, 3, "02587"},
+      {"Ursel", ursel::kDefinition, kVerify, 3, "02587", 4},  // a failure without a text
+      {"Ursel", ursel::kDefinition, kEraseFuses, 3, "02587"},
+      {"Ursel", ursel::kDefinition, kSecurity, 3, "02587"},
+      {"Ursel", ursel::kDefinition, kProgram, 3, "02587", kAsTheChipGoes},
+      {"Ursel", ursel::kDefinition, kAuto, 2, "Idcode error"},
+      {"Sorvin", sorvin::kDefinition, kAuto, 3, "02587"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.program_name << ", command " << c.command << ", then "
+                                    << (c.then ? int{*c.then} : -1));
+    const bool passes = c.then.value_or(0) == 0;
+    Rig rig;
+    rig.Start(c.program);
+    rig.Open(c.command, [&](Window box) {
+      rig.programmer.ForceOutcome(c.status, 0x0A1B);
+      box.Click(ui::kOk);
+      ASSERT_THAT(box.Area(kErrorField), ElementsAre(c.failure));
+      ASSERT_EQ(box.Rgb(kErrorField), kDarkRed);
+
+      if (c.then) rig.programmer.ForceOutcome(*c.then);
+      box.Click(ui::kOk);
+      EXPECT_THAT(box.Area(kErrorField), IsEmpty());
+      if (passes) {
+        EXPECT_EQ(box.Rgb(kErrorField), kNavy);
+      }
+    });
+    EXPECT_EQ(rig.programmer.pass_count(), passes ? 1 : 0);
+  }
 }
 
 TEST(PldOperations, FailAtWhicheverFrameIsRefused) {
