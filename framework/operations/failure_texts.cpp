@@ -1,5 +1,7 @@
 #include "framework/operations/failure_texts.h"
 
+#include <utility>
+
 namespace korvane {
 namespace {
 
@@ -7,11 +9,11 @@ bool HasWrongAdapter(const StepFailure& failure) {
   return failure.link.LastErrorCode == LinkError::kWrongAdapter;
 }
 
-// With a wrong adapter nothing has run, so there is no address to show, and blanks wipe the one
-// that an earlier run left.
-std::string CounterText(const StepFailure& failure) {
-  const std::string address = FormatAddress(failure.counter, failure.link.ErrorAddress);
-  return HasWrongAdapter(failure) ? std::string(address.size(), ' ') : address;
+// With a wrong adapter nothing has run, so there is no address to show, and the one that an
+// earlier run left goes, whatever the width of the counter.
+FailureReport WithCounter(const StepFailure& failure, std::string message) {
+  if (HasWrongAdapter(failure)) return {.message = std::move(message), .empties_counter = true};
+  return {std::move(message), FormatAddress(failure.counter, failure.link.ErrorAddress)};
 }
 
 }  // namespace
@@ -27,8 +29,8 @@ std::string FormatOperationError(const LinkState& link, std::string_view error_a
 
 FailureReport ExplainByStep(const StepFailure& failure) {
   const bool aborted = failure.link.LastErrorCode == LinkError::kUserTerminated;
-  return {FormatAddress(aborted ? failure.aborted : failure.failed, failure.link.ErrorAddress),
-          CounterText(failure)};
+  return WithCounter(failure, FormatAddress(aborted ? failure.aborted : failure.failed,
+                                            failure.link.ErrorAddress));
 }
 
 FailureReport ExplainByStepOrAdapter(const StepFailure& failure) {
@@ -36,7 +38,7 @@ FailureReport ExplainByStepOrAdapter(const StepFailure& failure) {
 }
 
 FailureReport ExplainByErrorCode(const StepFailure& failure) {
-  return {FormatOperationError(failure.link, failure.failed), CounterText(failure)};
+  return WithCounter(failure, FormatOperationError(failure.link, failure.failed));
 }
 
 }  // namespace korvane

@@ -90,6 +90,7 @@ void OperationBox::ShowSuccess(std::string_view text, std::string_view counter) 
 }
 
 void OperationBox::ShowFailure(const FailureReport& report) {
+  if (report.empties_counter && !style_.counter_label.empty()) dialog_.Clear(kCounter);
   ShowCounter(report.counter, kDarkRed);
   if (report.leaves_running_text) return;
   const bool below = style_.results != Results::kOnOneLine && !report.replaces_running_text;

@@ -29,6 +29,7 @@ struct StepFailure {
 struct FailureReport {
   std::string message;
   std::string counter;
+  bool empties_counter = false;        // of what an earlier run left, before `counter` is drawn
   bool replaces_running_text = false;  // where the dialog would put the message below it
   bool leaves_running_text = false;    // the message goes unshown, and the line stays
   bool warns_first = false;            // a single beep before the error signal

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/operations/memory_dialogs.h"
 #include "memory/kestin/program.h"
@@ -14,6 +15,7 @@ namespace {
 using memory::kestin::kDefinition;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::IsEmpty;
 
 TEST(Kestin, TellsEachStatusAndNeverPassesOne) {
   constexpr std::string_view kBlown = "Security is already blown !";
@@ -62,6 +64,35 @@ TEST(Kestin, ACounterKeepsTheColourOfWhatANewTextLeavesOfTheOld) {
     EXPECT_EQ(box.Rgb(kCounter, 0, 3), kNavy);
     EXPECT_EQ(box.Rgb(kCounter, 0, 4), kDarkRed);
   });
+}
+
+// A wrong adapter lets nothing run, so whatever the run before left in the counter goes, however
+// long it was.
+TEST(Kestin, AWrongAdapterLeavesTheCounterEmpty) {
+  const struct {
+    int command;
+    std::optional<std::uint8_t> status;  // forced on the first run; none: it goes well
+    std::string_view counter;            // what the first run leaves
+  } cases[] = {
+      {kBlank, 2, "Security is already blown !"},
+      {kVerify, 2, "Security is already blown !"},
+      {kRead, std::nullopt, "000000"},
+  };
+  Rig rig;
+  rig.Start(kDefinition, "XILINX", "XC7236 (PLCC 44)");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.command);
+    rig.programmer.set_adapter_code(protocol::SocketAdapterCode);
+    rig.Open(test.command, [&](Window box) {
+      if (test.status) rig.programmer.ForceOutcome(*test.status);
+      box.Click(ui::kOk);
+      ASSERT_THAT(box.Area(kCounter), ElementsAre(test.counter));
+
+      rig.programmer.set_adapter_code(2);
+      box.Click(ui::kOk);
+      EXPECT_THAT(box.Area(kCounter), IsEmpty());
+    });
+  }
 }
 
 TEST(Kestin, SecuresAChipAndThenFindsItSecured) {
