@@ -5,8 +5,6 @@
 namespace korvane::alvern {
 namespace {
 
-constexpr int kClose = 1037;
-
 constexpr ui::Menu EncrMenu[] = {
     {"&Load", kLoadTable}, {"&Save", kSaveTable}, {"&Program", kProgramTable}, {"&Close", kClose}};
 

@@ -8,6 +8,8 @@
 
 namespace korvane::alvern {
 
+inline constexpr int kClose = 1037;  // the window's Close command, which Escape gives too
+
 class EncryptionWindow {
  public:
   explicit EncryptionWindow(MemoryShell& shell);

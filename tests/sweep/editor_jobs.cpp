@@ -2,9 +2,11 @@
 // programmer holds: the encryption table and a PIC's configuration.
 #include <algorithm>
 
+#include "framework/devices/encryption_window.h"
 #include "framework/editor/hex_editor.h"
 #include "framework/editor/tool_controls.h"
 #include "framework/shell/encryption_table.h"
+#include "logic/common/fuse_editor.h"
 #include "memory/brusk/config_dialog.h"
 #include "memory/brusk/program.h"
 #include "memory/common/image/encrypt_box.h"
@@ -98,7 +100,8 @@ Job TypeAByte(Subjects subjects) {
           .may_change = {.bytes = {0, 1}}};
 }
 
-Job Close(Subjects subjects) {
+// `exit` is the id of the editor's own Exit command.
+Job Close(Subjects subjects, int exit) {
   return {.name = "Close",
           .subjects = std::move(subjects),
           .prepare =
@@ -106,7 +109,7 @@ Job Close(Subjects subjects) {
                 OpenEditor(b);
                 ChangeTheFirstCell(b);
               },
-          .act = [](Bench&) { Rig::Popup(kEditor).Click(kEditorExit); },
+          .act = [exit](Bench&) { Rig::Popup(kEditor).Click(exit); },
           .right = HoldsWhatIsWanted,
           .sums = true,
           .may_change = {.mapped_bytes = true}};
@@ -324,8 +327,8 @@ std::vector<Job> Jobs() {
       Scroll("ScrollALine", {&kAlvern}, ui::Scroll::kLineForward, 1),
       Scroll("ScrollAPage", {&kAlvern}, ui::Scroll::kPageForward, 2),
       TypeAByte({&kAlvern}),
-      Close({&kAlvern, &kBrusk, &kKestin, &kGorvath}),
-      Close(fuse_editors),
+      Close({&kAlvern, &kBrusk, &kKestin, &kGorvath}, kEditorExit),
+      Close(fuse_editors, logic::kEditorExit),
       ReadUnderTheEditor({&kAlvern, &kGorvath, &kOrrin, &kMordane}),
 
       Fill({&kAlvern}),
@@ -342,7 +345,7 @@ std::vector<Job> Jobs() {
       SendTable("LoadTable", kWindow, kLoadTable),
       SendTable("ProgramTable", kWindow, kProgramTable),
       SendTable("ProgramTable", kDialog, kProgramTable),
-      SendTable("CloseTable", kWindow, kEditorExit),
+      SendTable("CloseTable", kWindow, alvern::kClose),
       SendTable("CloseTable", kDialog, ui::kOk),
   };
 }

@@ -80,7 +80,7 @@ TEST(FuseEditor, ReopensWhereItWasClosedUnlessTheTypeHasChanged) {
   EXPECT_EQ(rig.OpenEditor().Cells(), shown);
   EXPECT_EQ(editor.Caret(), (ui::Cell{12, 3}));
 
-  editor.Click(kExit);
+  editor.Click(logic::kEditorExit);
   rig.ChooseDevice("ALTERA", "EP320IPC");
   EXPECT_EQ(rig.OpenEditor().Cells().at(1), FirstRow(std::string(36, '0')));
   EXPECT_EQ(editor.Caret(), kFirstCell);
