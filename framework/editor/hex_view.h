@@ -10,7 +10,7 @@
 
 namespace korvane {
 
-inline constexpr int kHexColumns = 48;
+inline constexpr int kHexColumns = 16 * 3;  // two digits and a separator for each byte
 
 struct HexManner {
   bool shows_characters = true;

@@ -5,11 +5,13 @@
 #include <QScrollBar>
 #include <cctype>
 
+#include "framework/editor/grid_view.h"
+#include "framework/editor/hex_view.h"
+
 namespace korvane::fuzz {
 namespace {
 
-constexpr int kLabelWidth = 8;
-constexpr std::size_t kFirstCharacterColumn = 48;
+constexpr std::size_t kFirstCharacterColumn = kHexColumns;  // the characters follow the digits
 constexpr std::string_view kDigits = "0123456789ABCDEF";
 
 QScrollBar& ScrollBar(test::Window editor, ui::Axis axis) {
@@ -69,7 +71,8 @@ std::vector<ShownRow> ShownRows(test::Window editor, int label_base) {
   const std::size_t first_column = ScrollBar(editor, ui::Axis::kHorizontal).value();
   std::vector<ShownRow> rows;
   for (const std::string& line : std::span(lines).subspan(1)) {
-    rows.push_back({std::stoul(line, nullptr, label_base), first_column, line.substr(kLabelWidth)});
+    rows.push_back(
+        {std::stoul(line, nullptr, label_base), first_column, line.substr(kLabelColumns)});
   }
   return rows;
 }
@@ -77,7 +80,7 @@ std::vector<ShownRow> ShownRows(test::Window editor, int label_base) {
 CaretPlace FindCaret(test::Window editor, int label_base) {
   const std::vector<ShownRow> rows = ShownRows(editor, label_base);
   const std::size_t line = editor.Caret().line - 1;
-  const std::size_t column = editor.Caret().column - kLabelWidth;
+  const std::size_t column = editor.Caret().column - kLabelColumns;
   EXPECT_LT(line, rows.size());
   EXPECT_LT(column, rows[line].text.size());
   return {rows[line].label, rows[line].first_column + column};
