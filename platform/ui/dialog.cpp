@@ -101,11 +101,11 @@ void Dialog::SendCommand(int id) {
 
 void Dialog::PlaceOver(const Panel& box) { window_->move(box.host().mapToGlobal(QPoint(0, 0))); }
 
-void Dialog::DiscardHeldInputButCancel() {
+std::function<bool(const QObject&, const QEvent&)> Dialog::AsksToCancel() const {
   const auto cancel = controls().find(kCancel);
   const QWidget* cancel_button = cancel != controls().end() ? cancel->second : nullptr;
-  const QWindow* frame = window_->windowHandle();
-  const auto asks_to_cancel = [&](const QObject& receiver, const QEvent& event) {
+  return [this, cancel_button](const QObject& receiver, const QEvent& event) {
+    const QWindow* frame = window_->windowHandle();
     if (event.type() == QEvent::Close) return &receiver == window_.get() || &receiver == frame;
     if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick) {
       return false;
@@ -116,8 +116,11 @@ void Dialog::DiscardHeldInputButCancel() {
         &receiver == frame ? window_->childAt(click.position().toPoint()) : &receiver;
     return cancel_button != nullptr && target == cancel_button;
   };
+}
+
+void Dialog::DiscardHeldInputButCancel() {
   desktop_.gate().ServeWindows();  // what has not been fetched from the system yet counts too
-  desktop_.gate().DiscardHeldInput(asks_to_cancel);
+  desktop_.gate().DiscardHeldInput(AsksToCancel());
 }
 
 void Dialog::Run() {
@@ -143,7 +146,11 @@ bool Dialog::is_open() const { return window_->isVisible(); }
 void Dialog::Deliver(const Handler& handler) {
   if (in_handler_ || desktop_.gate().waiting()) return;
   in_handler_ = true;
-  handler();
+  {
+    // A click on Cancel during the handler is taken after it, even when a box came up meanwhile.
+    const EventGate::KeptThroughBoxes cancel(desktop_.gate(), AsksToCancel());
+    handler();
+  }
   in_handler_ = false;
 }
 

@@ -11,6 +11,8 @@
 #include "platform/ui/panel.h"
 
 class QDialog;
+class QEvent;
+class QObject;
 class QTimer;
 
 namespace korvane::ui {
@@ -51,6 +53,9 @@ class Dialog final : public Panel {
   class Window;
 
   Dialog(Desktop& desktop, const DialogTemplate& layout, std::unique_ptr<Window> window);
+  // What asks to cancel the dialog: a click on its Cancel button, or on its frame's close button.
+  [[nodiscard]] std::function<bool(const QObject& receiver, const QEvent& event)> AsksToCancel()
+      const;
   void Deliver(const Handler& handler);
   void FocusFirstControl();
 

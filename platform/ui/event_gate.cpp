@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWindow>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace korvane::ui {
@@ -93,8 +95,42 @@ QWidget* EventGate::Owner() const {
   return active != nullptr && active->isVisible() ? active : main_window_.data();
 }
 
-int EventGate::RunModal(QDialog& dialog) {
+EventGate::KeptThroughBoxes::KeptThroughBoxes(EventGate& gate, Keep keep) : gate_(gate) {
+  gate_.kept_through_boxes_.push_back(std::move(keep));
+}
+
+EventGate::KeptThroughBoxes::~KeptThroughBoxes() { gate_.kept_through_boxes_.pop_back(); }
+
+// Takes out of the held input what is to outlive a box, and discards the rest.
+std::deque<EventGate::HeldEvent> EventGate::SetHeldInputAside() {
+  std::deque<HeldEvent> kept;
+  if (!kept_through_boxes_.empty()) {
+    ServeWindows();  // what has not been fetched from the system yet counts too
+    const auto keeps = [this, &kept](const HeldEvent& held) {
+      if (held.receiver == nullptr) return false;
+      // A click that is kept is kept whole.
+      if (held.event->type() == QEvent::MouseButtonRelease) {
+        return std::ranges::any_of(
+            kept, [&](const HeldEvent& press) { return press.receiver == held.receiver; });
+      }
+      return std::ranges::any_of(
+          kept_through_boxes_, [&](const Keep& keep) { return keep(*held.receiver, *held.event); });
+    };
+    for (auto held = held_.begin(); held != held_.end();) {
+      if (keeps(*held)) {
+        kept.push_back(std::move(*held));
+        held = held_.erase(held);
+      } else {
+        ++held;
+      }
+    }
+  }
   DiscardHeldInput();
+  return kept;
+}
+
+int EventGate::RunModal(QDialog& dialog) {
+  std::deque<HeldEvent> kept = SetHeldInputAside();
   const bool hourglass = QApplication::overrideCursor() != nullptr;
   if (hourglass) QApplication::setOverrideCursor(Qt::ArrowCursor);
   QTimer::singleShot(0, &dialog, [&dialog] { dialog.activateWindow(); });
@@ -105,6 +141,8 @@ int EventGate::RunModal(QDialog& dialog) {
     if (!popup->close()) break;
   }
   if (hourglass) QApplication::restoreOverrideCursor();
+  held_.insert(held_.begin(), std::make_move_iterator(kept.begin()),
+               std::make_move_iterator(kept.end()));
 
   QWidget* owner = dialog.parentWidget();
   if (owner != nullptr && owner->isVisible()) owner->activateWindow();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/ui/desktop.h"
 
@@ -36,6 +37,19 @@ class EventGate final : public QObject {
   using Keep = std::function<bool(const QObject& receiver, const QEvent& event)>;
   void DiscardHeldInput(const Keep& keep = nullptr);
   bool TakeKeyPress(WatchedKey key) { return pressed_.erase(key) != 0; }
+
+  // While one lives, the held input that `keep` picks outlives every box that comes up meanwhile,
+  // which gets only what is typed or clicked on it.
+  class KeptThroughBoxes {
+   public:
+    KeptThroughBoxes(EventGate& gate, Keep keep);
+    KeptThroughBoxes(const KeptThroughBoxes&) = delete;
+    KeptThroughBoxes& operator=(const KeptThroughBoxes&) = delete;
+    ~KeptThroughBoxes();
+
+   private:
+    EventGate& gate_;
+  };
 
   [[nodiscard]] QWidget* main_window() const { return main_window_; }
   void set_main_window(QWidget* window) { main_window_ = window; }
@@ -62,6 +76,7 @@ class EventGate final : public QObject {
 
   void NoteKey(const QObject& receiver, const QEvent& event);
   [[nodiscard]] bool HasClosedItsPopup(const QObject& receiver, const QEvent& event) const;
+  [[nodiscard]] std::deque<HeldEvent> SetHeldInputAside();
   void Record(const QKeyEvent& event);
   [[nodiscard]] bool IsRepeat(const QKeyEvent& event) const;
   void Hold(QObject* receiver, const QEvent& event);
@@ -76,6 +91,7 @@ class EventGate final : public QObject {
   std::pair<int, quint64> last_release_;  // the key and the time
   QPointer<QWidget> main_window_;
   KeyOnWindow key_;
+  std::vector<Keep> kept_through_boxes_;
 };
 
 }  // namespace korvane::ui

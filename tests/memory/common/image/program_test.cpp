@@ -4,6 +4,7 @@
 #include "framework/shell/setup_dialogs.h"
 #include "tests/memory/common/image/image_rig.h"
 #include "tests/support/memory_programs.h"
+#include "tests/support/waits.h"
 
 namespace korvane::test {
 namespace {
@@ -169,6 +170,30 @@ TEST_F(ImageTest, GivesUpSoonOnAChecksumAndOnAFetch) {
   rig.line.LiftFaults();
   EXPECT_NEAR(TicksAwaited(rig, Frame('D', {0}), edit), 5, 0.1);
   EXPECT_THAT(rig.boxes, ElementsAre(kFetchFailed));
+}
+
+// A click on Cancel, or on the close box, during the pages of a Read is taken once the run is
+// over, also when the fetch that follows fails and its box comes up first.
+TEST_F(ImageTest, ACancelDuringARunOutlivesTheBoxOfAFailedFetch) {
+  const std::function<void(Window)> kCancels[] = {[](Window box) { TapButton(box, ui::kCancel); },
+                                                  [](Window box) { box.CloseByFrame(); }};
+  for (const auto& cancel : kCancels) {
+    SCOPED_TRACE(&cancel == kCancels ? "Cancel" : "close box");
+    rig.Open(kRead, [&](Window box) {
+      rig.line.on_send = [&](std::size_t) {
+        const std::string& sent = rig.line.sent();
+        if (sent.ends_with(Frame('P', {'R', 0}))) DuringAWait([&] { cancel(box); });
+        if (sent.ends_with(Frame('D'))) rig.line.faults.silence_after_bytes = 0;
+      };
+      box.Click(ui::kOk);
+      rig.line.on_send = nullptr;
+      rig.line.LiftFaults();
+      EXPECT_THAT(box.Area(kMessageArea), ElementsAre("Read Error!"));
+      EXPECT_THAT(rig.TakeBoxes(), ElementsAre(kFetchFailed));
+      Settle();
+      EXPECT_FALSE(box.IsOpen());
+    });
+  }
 }
 
 TEST_F(ImageTest, MappingRefusesWhatTheImageCannotHold) {
