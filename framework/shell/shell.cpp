@@ -131,8 +131,9 @@ bool LoadDriver(Shell& shell, const Driver& driver) {
   const FirmwareManner& manner = shell.definition.firmware;
   if (shell.link.OfflineMode && manner.quiet_offline) return HoldsDriver(shell.link, driver);
 
-  // After a failed download the box stays up behind the error box, and goes after it.
-  ui::ProceingBox box(shell.host.desktop, manner.progress_text);
+  // After a failed download the box stays up behind the error box, and goes after it. Both belong
+  // to the main window, so that the dialog that asked for the driver stays behind them.
+  ui::ProceingBox box(shell.host.desktop, manner.progress_text, ui::OwnedBy::kMainWindow);
   NoProgress none;
   Progress& progress = manner.progress_text.empty() ? static_cast<Progress&>(none) : box;
   const FirmwareResult result =
@@ -141,7 +142,9 @@ bool LoadDriver(Shell& shell, const Driver& driver) {
     shell.host.desktop.Show(
         {std::string(manner.driver_missing), kProgrammerStatus, manner.driver_missing_icon});
   } else if (result == FirmwareResult::kFailed) {
-    shell.host.desktop.Show({std::string(manner.driver_failed), "LOAD DRIVER"});
+    shell.host.desktop.Show({.text = std::string(manner.driver_failed),
+                             .caption = "LOAD DRIVER",
+                             .owner = ui::OwnedBy::kMainWindow});
   }
   return result == FirmwareResult::kLoaded;
 }

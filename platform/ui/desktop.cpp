@@ -111,10 +111,16 @@ void Desktop::Beep() { QApplication::beep(); }
 
 void Desktop::Show(const Message& message) { static_cast<void>(Ask(message, Choice::kOk)); }
 
+QWidget* Desktop::Owner(OwnedBy owner) const {
+  QWidget* main = gate_->main_window();
+  const bool wanted = owner == OwnedBy::kMainWindow && main != nullptr && main->isVisible();
+  return wanted ? main : gate_->Owner();
+}
+
 bool Desktop::Ask(const Message& message, Choice choice) {
   if (respondent_ != nullptr) return respondent_->Ask(message, choice);
   QMessageBox box(ToQt(message.icon), ToQString(message.caption), ToQString(message.text),
-                  ToQt(choice), gate_->Owner());
+                  ToQt(choice), Owner(message.owner));
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(choice == Choice::kYesOrNo ? QMessageBox::Yes : QMessageBox::Ok);
   // Beside a short text such as "ERROR", it is the caption that tells what has failed.

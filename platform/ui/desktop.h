@@ -11,6 +11,7 @@
 #include "platform/speaker.h"
 
 class QApplication;
+class QWidget;
 
 namespace korvane::ui {
 
@@ -21,10 +22,15 @@ enum class WatchedKey { kEscape, kY };
 enum class Icon { kNone, kStop, kQuestion, kExclamation };
 enum class Choice { kOk, kOkOrCancel, kYesOrNo };
 
+// The window that a box belongs to: the one in front, or the main window under whatever dialog is
+// in front of it. Boxes of one job that belong to the same window stack in the order they come up.
+enum class OwnedBy { kFrontWindow, kMainWindow };
+
 struct Message {
   std::string text;
   std::string_view caption;
   Icon icon = Icon::kStop;
+  OwnedBy owner = OwnedBy::kFrontWindow;
 };
 
 struct FileFilter {
@@ -89,6 +95,7 @@ class Desktop final : public Speaker {
 
   // For the windows of this folder.
   [[nodiscard]] EventGate& gate() { return *gate_; }
+  [[nodiscard]] QWidget* Owner(OwnedBy owner) const;
 
  private:
   std::unique_ptr<QApplication> application_;

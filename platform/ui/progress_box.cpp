@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "platform/ui/event_gate.h"
 #include "platform/ui/qt_support.h"
 
 namespace korvane::ui {
@@ -72,8 +71,8 @@ class ProceingBox::Window final : public QFrame {
   Bar* bar;
 };
 
-ProceingBox::ProceingBox(Desktop& desktop, std::string_view text)
-    : desktop_(desktop), text_(text) {}
+ProceingBox::ProceingBox(Desktop& desktop, std::string_view text, OwnedBy owner)
+    : desktop_(desktop), text_(text), owner_(owner) {}
 
 ProceingBox::~ProceingBox() = default;
 
@@ -85,7 +84,7 @@ void ProceingBox::DrawProgressBar(std::uint64_t ProgressDone, std::uint64_t Prog
   } else if (appearance_ == nullptr) {
     // It appears when the windows are next served; a job that is over by then builds no box.
     appearance_ = std::make_unique<QObject>();
-    QTimer::singleShot(0, appearance_.get(), [this, owner = QPointer(desktop_.gate().Owner())] {
+    QTimer::singleShot(0, appearance_.get(), [this, owner = QPointer(desktop_.Owner(owner_))] {
       window_ = std::make_unique<Window>(owner, ToQString(text_));
       window_->bar->Set(percent_);
       window_->Appear();

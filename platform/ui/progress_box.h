@@ -18,7 +18,7 @@ inline constexpr int kProgressText = 1073;  // the line above the bar
 // It comes up with the first report, so a job that fails before it starts shows no box.
 class ProceingBox final : public Progress {
  public:
-  ProceingBox(Desktop& desktop, std::string_view text);
+  ProceingBox(Desktop& desktop, std::string_view text, OwnedBy owner = OwnedBy::kFrontWindow);
   ~ProceingBox() override;
 
   void DrawProgressBar(std::uint64_t ProgressDone, std::uint64_t ProgressTotal) override;
@@ -28,6 +28,7 @@ class ProceingBox final : public Progress {
 
   Desktop& desktop_;
   std::string text_;
+  OwnedBy owner_;
   int percent_ = 0;
   std::unique_ptr<QObject> appearance_;  // ends the wait for the box to appear
   std::unique_ptr<Window> window_;

@@ -123,8 +123,15 @@ TEST(PldPrograms, SendAFailedDriverAgainAfterTheIoSetup) {
       EXPECT_THAT(rig.TakeSent(), Not(HasSubstr(Frame('L'))));
     }
     rig.line.faults.wrong_after_echoes = 3;
+    Lines owners;
+    rig.on_box = [&](Window box) { owners = Rig::BoxesAndOwners(box); };
     PassIoSetup(rig);
     EXPECT_THAT(rig.TakeBoxes(), ElementsAre(c.box));
+    // The progress box and the error box belong to the main window, not to the dialog.
+    const std::string main = " < " + rig.main_window().Title();
+    EXPECT_THAT(owners,
+                ElementsAre(testing::AllOf(StartsWith("Loading Driver File"), EndsWith(main)),
+                            "LOAD DRIVER" + main));
 
     rig.line.LiftFaults();
     PassIoSetup(rig);

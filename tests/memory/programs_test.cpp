@@ -247,7 +247,7 @@ TEST(Farrin, OffersTheNewTypesCommandsBeforeItWarnsOfTheMemory) {
   Rig rig(sim::Memory::k128K);
   rig.Start(farrin::kDefinition, "INTEL", "2816");
   std::vector<bool> enabled;
-  rig.on_box = [&] {
+  rig.on_box = [&](Window) {
     enabled = {rig.main_window().IsEnabled(kErase),
                rig.main_window().IsEnabled(farrin::kProtection)};
   };

@@ -134,13 +134,27 @@ Window Rig::Popup(std::string_view title) {
 
 int Rig::CountPopups(std::string_view title) { return PopupsCalled(title).size(); }
 
+std::vector<Window> Rig::ProgressBoxWindows() {
+  std::vector<Window> boxes;
+  for (QWidget* box : PopupsCalled("")) {
+    if (Window(*box).Has(ui::kProgressText)) boxes.emplace_back(*box);
+  }
+  return boxes;
+}
+
 Lines Rig::ProgressBoxes() {
   Lines texts;
-  for (QWidget* box : PopupsCalled("")) {
-    const Window window(*box);
-    if (window.Has(ui::kProgressText)) texts.push_back(window.Text(ui::kProgressText));
-  }
+  for (const Window& box : ProgressBoxWindows()) texts.push_back(box.Text(ui::kProgressText));
   return texts;
+}
+
+Lines Rig::BoxesAndOwners(const Window& message_box) {
+  Lines owners;
+  for (const Window& box : ProgressBoxWindows()) {
+    owners.push_back(box.Text(ui::kProgressText) + " < " + box.OwnerTitle());
+  }
+  owners.push_back(message_box.Title() + " < " + message_box.OwnerTitle());
+  return owners;
 }
 
 void Rig::WithDialog(const std::function<void()>& action, Script script) {
@@ -211,7 +225,7 @@ std::string Rig::ModuleName(const ShellDefinition& definition) {
 void Rig::Attend(QWidget& dialog) {
   if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
     if (qobject_cast<QFileDialog*>(box->parent()) != nullptr) return Answer(*box, true);
-    if (on_box) on_box();
+    if (on_box) on_box(Window(*box));
     const QString caption = box->windowTitle();
     boxes.push_back(((caption.isEmpty() ? "" : caption + ": ") + box->text()).toStdString());
     return Answer(*box, agrees);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/shell/shell.h"
 #include "simulator/simulated_line.h"
@@ -104,11 +105,15 @@ class Rig : private Speaker {
   Lines boxes;         // "CAPTION: text", or the text alone
   bool agrees = true;  // the answer to OK/Cancel and Yes/No boxes
   int beeps = 0;
-  Script standing_script;        // for a dialog that none was handed in for; else that is a failure
-  std::function<void()> on_box;  // runs as each message box comes up, before it is answered
+  Script standing_script;  // for a dialog that none was handed in for; else that is a failure
+  Script on_box;           // runs on each message box as it comes up, before it is answered
 
-  // The texts of the progress boxes that are up.
+  // The progress boxes that are up, and their texts.
+  [[nodiscard]] static std::vector<Window> ProgressBoxWindows();
   [[nodiscard]] static Lines ProgressBoxes();
+  // Whose each box is, as "TEXT < OWNER'S TITLE": the progress boxes that are up, then the message
+  // box by its caption.
+  [[nodiscard]] static Lines BoxesAndOwners(const Window& message_box);
 
  private:
   class Watcher;

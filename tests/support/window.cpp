@@ -68,6 +68,11 @@ QTimer* TimerOf(const QWidget* window) {
 
 std::string Window::Title() const { return widget_->windowTitle().toStdString(); }
 
+std::string Window::OwnerTitle() const {
+  const QWidget* owner = widget_->parentWidget();
+  return owner != nullptr ? owner->window()->windowTitle().toStdString() : "";
+}
+
 bool Window::IsOpen() const { return widget_->isVisible(); }
 
 void Window::CloseByFrame() const { widget_->close(); }

@@ -19,6 +19,8 @@ class Window {
   explicit Window(QWidget& widget) : widget_(&widget) {}
 
   [[nodiscard]] std::string Title() const;
+  // The title of the window that this one belongs to, and stays in front of; empty for none.
+  [[nodiscard]] std::string OwnerTitle() const;
   [[nodiscard]] bool IsOpen() const;
   void CloseByFrame() const;
 

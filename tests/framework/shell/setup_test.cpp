@@ -102,12 +102,52 @@ TEST_F(AlvernDeviceDialog, KeepsAFailedDownloadsProgressBoxUpBehindItsErrorBox) 
     if (rig.line.sent().ends_with(Frame('L'))) rig.line.faults.silence_after_bytes = 8;
   };
   Lines behind;
-  rig.on_box = [&] { behind = Rig::ProgressBoxes(); };
+  rig.on_box = [&](Window) { behind = Rig::ProgressBoxes(); };
   rig.ChooseDevice("AMD", "8751H");
   EXPECT_THAT(rig.TakeBoxes(), ElementsAre("LOAD DRIVER:          ERROR !"));
   EXPECT_THAT(behind, ElementsAre("Loading Driver File"));
   Settle();
   EXPECT_THAT(Rig::ProgressBoxes(), IsEmpty());
+}
+
+// Whichever dialog asked for the driver, the box of a failed download and its error box belong to
+// the main window, and so come up over that dialog.
+TEST_F(AlvernDeviceDialog, AFailedDownloadsBoxesBelongToTheMainWindow) {
+  const Path driver = rig.host.places.program_directory / "alvern-8751.bin";
+  const std::string contents = ReadFile(driver);
+  const struct {
+    std::string_view dialog;
+    std::function<void()> ask_for_driver;
+  } kCases[] = {
+      {"Mfr./Type", [&] { rig.ChooseDevice("AMD", "8751H"); }},
+      {"I/O set-up",
+       [&] {
+         // A type whose driver was not found leaves the set-up one to send.
+         std::filesystem::remove(driver);
+         rig.ChooseDevice("AMD", "8751H");
+         EXPECT_THAT(rig.TakeBoxes(), ElementsAre("Programmer Status:  File not found !"));
+         WriteFile(driver, contents);
+         rig.Open(kIoSetup, [](Window box) { box.Click(ui::kOk); });
+       }},
+  };
+  Lines owners;
+  rig.on_box = [&](Window box) {
+    if (box.Title() == "LOAD DRIVER") owners = Rig::BoxesAndOwners(box);
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.dialog);
+    Choose("AMD", "87C51");
+    rig.line.LiftFaults();
+    rig.line.on_send = [&](std::size_t) {
+      if (rig.line.sent().ends_with(Frame('L'))) rig.line.faults.silence_after_bytes = 8;
+    };
+    owners.clear();
+    each.ask_for_driver();
+    EXPECT_THAT(rig.TakeBoxes(), ElementsAre("LOAD DRIVER:          ERROR !"));
+    const std::string main = " < " + rig.main_window().Title();
+    EXPECT_THAT(owners, ElementsAre("Loading Driver File" + main, "LOAD DRIVER" + main));
+    rig.line.on_send = nullptr;
+  }
 }
 
 class AlvernMappingDialog : public AlvernFixture {
