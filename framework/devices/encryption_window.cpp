@@ -59,9 +59,11 @@ void EncryptionWindow::Type(std::uint8_t character) {
 }
 
 void EncryptionWindow::DoCommand(int id) {
-  if (id == kLoadTable && LoadEncryptionFile(shell_, table_)) {
-    Draw();
-    SendEncryptionTable(shell_, table_);
+  if (id == kLoadTable) {
+    LoadEncryptionFile(shell_, table_, [this] {
+      Draw();
+      SendEncryptionTable(shell_, table_);
+    });
   } else if (id == kSaveTable) {
     SaveEncryptionFile(shell_, table_);
   } else if (id == kProgramTable) {

@@ -22,19 +22,24 @@ bool SendEncryptionTable(MemoryShell& shell, const EncryptionTable& table) {
   return ReportTransfer(shell.host.desktop, WriteEncryptionTable(shell.link, table));
 }
 
-bool LoadEncryptionFile(MemoryShell& shell, EncryptionTable& table) {
+void LoadEncryptionFile(MemoryShell& shell, EncryptionTable& table,
+                        const std::function<void()>& show) {
   const auto path = ChooseFileToLoad(shell, "Load File");
-  if (!path) return false;
+  if (!path) return;
 
-  std::vector<std::uint8_t> bytes(TableLength(shell), 0xFF);
-  InputFile file(*path);
-  if (file.is_open()) {
-    const ui::WaitCursor hourglass;
-    static_cast<void>(file.Read(bytes));
+  // A file that cannot be opened is told of before the hourglass comes up.
+  std::optional<ui::WaitCursor> hourglass;
+  {
+    std::vector<std::uint8_t> bytes(TableLength(shell), 0xFF);
+    InputFile file(*path);
+    if (file.is_open()) {
+      hourglass.emplace();
+      static_cast<void>(file.Read(bytes));
+    }
+    if (!ReportInputFile(shell.host.desktop, file, *path)) return;
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = bytes[i % bytes.size()];
   }
-  if (!ReportInputFile(shell.host.desktop, file, *path)) return false;
-  for (std::size_t i = 0; i < table.size(); ++i) table[i] = bytes[i % bytes.size()];
-  return true;
+  show();
 }
 
 void SaveEncryptionFile(MemoryShell& shell, const EncryptionTable& table) {

@@ -58,9 +58,7 @@ void EncryptBox::ApplySelectedDevice() {
 
 void EncryptBox::ENCRYPTWNDPROC(ui::Dialog& box) {
   box.SetLine(kHeaderText, 0, kHeader, kBlack);
-  box.OnCommand(kLoadTable, [this] {
-    if (LoadEncryptionFile(shell_, table_)) ShowRows();
-  });
+  box.OnCommand(kLoadTable, [this] { LoadEncryptionFile(shell_, table_, [this] { ShowRows(); }); });
   box.OnCommand(kSaveTable, [this] { SaveEncryptionFile(shell_, table_); });
   box.OnCommand(kProgramTable, [this] { ProgramEncryptionTable(shell_, table_); });
   for (const int id : {ui::kOk, ui::kCancel}) {

@@ -79,6 +79,19 @@ TEST_F(AlvernEncryption, LoadAndSaveShowTheHourglassWhileTheyReadOrWrite) {
   EXPECT_FALSE(HourglassIsUp());
 }
 
+// The hourglass stays up until the loaded table has reached the programmer.
+TEST_F(AlvernEncryption, LoadShowsTheHourglassWhileItSendsTheTable) {
+  const Window window = Open();
+  const std::string write = Frame('Y', {0x01, 0x00, 0xFF, 0x00, 0x01});
+  std::vector<bool> up_while_writing;
+  rig.line.on_send = [&](std::size_t) {
+    if (rig.line.sent().ends_with(write)) up_while_writing.push_back(HourglassIsUp());
+  };
+  LoadTable(window, "key");
+  EXPECT_THAT(up_while_writing, ElementsAre(true));
+  EXPECT_FALSE(HourglassIsUp());
+}
+
 TEST_F(AlvernEncryption, ProgramBurnsTheTableAsItIsShown) {
   const Window window = Open();
   window.Type("12");
