@@ -122,18 +122,28 @@ OutputFile::OutputFile(const Path& path) : target_(FollowLinks(path)) {
   if (is_open() && exists) fchmod(descriptor_, existing.st_mode & 0777);
 }
 
-OutputFile::~OutputFile() {
-  if (is_open()) close(descriptor_);
+OutputFile::~OutputFile() { Discard(); }
+
+void OutputFile::Discard() {
+  if (is_open()) close(std::exchange(descriptor_, -1));
   if (!draft_.empty()) unlink(draft_.c_str());
+  draft_.clear();
 }
 
 bool OutputFile::Commit(std::span<const std::uint8_t> contents) {
-  if (!is_open() || !WriteAll(descriptor_, contents)) return false;
+  if (!is_open()) return false;
+  if (!WriteAll(descriptor_, contents)) {
+    Discard();
+    return false;
+  }
   if (draft_.empty()) return true;
 
   // Some file systems report a full disk only when the data is flushed or the file is closed.
-  if (fsync(descriptor_) != 0 || close(std::exchange(descriptor_, -1)) != 0) return false;
-  if (rename(draft_.c_str(), target_.c_str()) != 0) return false;
+  if (fsync(descriptor_) != 0 || close(std::exchange(descriptor_, -1)) != 0 ||
+      rename(draft_.c_str(), target_.c_str()) != 0) {
+    Discard();
+    return false;
+  }
   draft_.clear();
   return true;
 }

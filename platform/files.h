@@ -53,7 +53,8 @@ class InputFile {
 };
 
 // A file is written beside its target and renamed into place. Until Commit has succeeded, an
-// existing file stays as it was and no partial one is left.
+// existing file stays as it was and no partial one is left; one that fails takes its draft away
+// at once, before the caller tells of it.
 class OutputFile {
  public:
   explicit OutputFile(const Path& path);
@@ -67,6 +68,8 @@ class OutputFile {
   [[nodiscard]] bool Commit(std::string_view contents);
 
  private:
+  void Discard();
+
   int descriptor_ = -1;
   Path target_;
   Path draft_;  // empty for a device or a pipe, which is written directly

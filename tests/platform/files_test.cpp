@@ -71,6 +71,26 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFileAndNoPartialOne) {
   EXPECT_EQ(CountFiles(), 1);
 }
 
+// Its caller may tell of the failure while it still holds the file: by then no draft is left.
+TEST_F(FilesTest, AFailedCommitTakesItsDraftAwayAtOnce) {
+  const Path target = root / "new.bin";
+  {
+    OutputFile output(target);
+    const bool written = [&] {
+      const FullDisk disk(100);
+      return output.Commit(Bytes(101));
+    }();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(CountFiles(), 0);
+  }
+  {
+    OutputFile output(target);
+    fs::create_directory(target);  // what the draft cannot be renamed onto
+    EXPECT_FALSE(output.Commit("new"));
+    EXPECT_EQ(CountFiles(), 1);
+  }
+}
+
 TEST_F(FilesTest, RefusesTargetsThatCannotBeFiles) {
   WriteFile(file, "old");
   for (const Path& target :

@@ -1,6 +1,10 @@
 // The window of the encryption table.
 #include "framework/shell/encryption_table.h"
+
+#include <set>
+
 #include "tests/framework/alvern_fixture.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/waits.h"
 
 namespace korvane::test {
@@ -90,6 +94,29 @@ TEST_F(AlvernEncryption, LoadShowsTheHourglassWhileItSendsTheTable) {
   LoadTable(window, "key");
   EXPECT_THAT(up_while_writing, ElementsAre(true));
   EXPECT_FALSE(HourglassIsUp());
+}
+
+TEST_F(AlvernEncryption, ASaveThatFailsLeavesNothingInTheFolderWhileItTellsSo) {
+  const Window window = Open();
+  const Path folder = rig.host.places.current_directory;
+  const auto list = [&] {
+    std::set<Path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      names.insert(entry.path());
+    }
+    return names;
+  };
+  const std::set<Path> before = list();
+  std::set<Path> while_told;
+  rig.on_box = [&](Window) { while_told = list(); };
+  rig.AnswerFileDialog(folder / "saved.bin");
+  {
+    const FullDisk disk(16);  // less than the table's 32 bytes
+    window.Click(kSaveTable);
+  }
+  EXPECT_THAT(rig.TakeBoxes(),
+              ElementsAre("Cannot write to " + (folder / "saved.bin").string() + "."));
+  EXPECT_EQ(while_told, before);
 }
 
 TEST_F(AlvernEncryption, ProgramBurnsTheTableAsItIsShown) {
