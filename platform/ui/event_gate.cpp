@@ -59,6 +59,24 @@ bool ActsOncePerPress(int key) {
 
 }  // namespace
 
+EventGate::HeldEvent::HeldEvent(QObject* receiver, const QEvent& event)
+    : receiver_(receiver), event_(event.clone()) {
+  if (const auto* mouse = dynamic_cast<const QMouseEvent*>(&event)) {
+    place_ = {mouse->position(), mouse->scenePosition(), mouse->globalPosition()};
+  }
+}
+
+QEvent& EventGate::HeldEvent::event() {
+  if (const auto* mouse = dynamic_cast<const QMouseEvent*>(event_.get())) {
+    auto again = std::make_unique<QMouseEvent>(mouse->type(), place_[0], place_[1], place_[2],
+                                               mouse->button(), mouse->buttons(),
+                                               mouse->modifiers(), mouse->pointingDevice());
+    again->setTimestamp(mouse->timestamp());
+    event_ = std::move(again);
+  }
+  return *event_;
+}
+
 EventGate::EventGate() {
   since_served_.start();
   delivery_.setSingleShot(true);
@@ -83,9 +101,9 @@ void EventGate::ServeWindows() {
 
 void EventGate::DiscardHeldInput(const Keep& keep) {
   // A control that saw a button go down must see it come up.
-  std::erase_if(held_, [&keep](const HeldEvent& held) {
-    return held.event->type() != QEvent::MouseButtonRelease &&
-           !(keep && held.receiver != nullptr && keep(*held.receiver, *held.event));
+  std::erase_if(held_, [&keep](HeldEvent& held) {
+    return held.type() != QEvent::MouseButtonRelease &&
+           !(keep && held.receiver() != nullptr && keep(*held.receiver(), held.event()));
   });
 }
 
@@ -106,15 +124,16 @@ std::deque<EventGate::HeldEvent> EventGate::SetHeldInputAside() {
   std::deque<HeldEvent> kept;
   if (!kept_through_boxes_.empty()) {
     ServeWindows();  // what has not been fetched from the system yet counts too
-    const auto keeps = [this, &kept](const HeldEvent& held) {
-      if (held.receiver == nullptr) return false;
+    const auto keeps = [this, &kept](HeldEvent& held) {
+      if (held.receiver() == nullptr) return false;
       // A click that is kept is kept whole.
-      if (held.event->type() == QEvent::MouseButtonRelease) {
+      if (held.type() == QEvent::MouseButtonRelease) {
         return std::ranges::any_of(
-            kept, [&](const HeldEvent& press) { return press.receiver == held.receiver; });
+            kept, [&](const HeldEvent& press) { return press.receiver() == held.receiver(); });
       }
-      return std::ranges::any_of(
-          kept_through_boxes_, [&](const Keep& keep) { return keep(*held.receiver, *held.event); });
+      return std::ranges::any_of(kept_through_boxes_, [&](const Keep& keep) {
+        return keep(*held.receiver(), held.event());
+      });
     };
     for (auto held = held_.begin(); held != held_.end();) {
       if (keeps(*held)) {
@@ -226,19 +245,19 @@ bool EventGate::IsRepeat(const QKeyEvent& event) const {
 void EventGate::Hold(QObject* receiver, const QEvent& event) {
   // Of a drag only the latest place matters; each one on the way could cost a transfer.
   if (event.type() == QEvent::MouseMove && !held_.empty() &&
-      held_.back().event->type() == QEvent::MouseMove) {
+      held_.back().type() == QEvent::MouseMove) {
     held_.pop_back();
   }
-  held_.push_back({receiver, std::unique_ptr<QEvent>(event.clone())});
+  held_.emplace_back(receiver, event);
 }
 
 void EventGate::DeliverHeldEvent() {
   if (waiting_ || held_.empty()) return;
-  const HeldEvent held = std::move(held_.front());
+  HeldEvent held = std::move(held_.front());
   held_.pop_front();
   if (!held_.empty()) delivery_.start(0);
   delivering_ = true;
-  if (held.receiver != nullptr) QApplication::sendEvent(held.receiver, held.event.get());
+  if (held.receiver() != nullptr) QApplication::sendEvent(held.receiver(), &held.event());
   delivering_ = false;
 }
 

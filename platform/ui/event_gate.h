@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <array>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -62,9 +63,20 @@ class EventGate final : public QObject {
   bool eventFilter(QObject* receiver, QEvent* event) override;
 
  private:
-  struct HeldEvent {
-    QPointer<QObject> receiver;
-    std::unique_ptr<QEvent> event;
+  // An event put off. Qt shares a mouse event's place with the pointer's, which moves on, so that
+  // place is kept apart and the event made anew from it.
+  class HeldEvent {
+   public:
+    HeldEvent(QObject* receiver, const QEvent& event);
+
+    [[nodiscard]] QObject* receiver() const { return receiver_; }
+    [[nodiscard]] QEvent::Type type() const { return event_->type(); }
+    [[nodiscard]] QEvent& event();
+
+   private:
+    QPointer<QObject> receiver_;
+    std::unique_ptr<QEvent> event_;
+    std::array<QPointF, 3> place_;  // in its window, in the scene and on the screen
   };
 
   // The last key that came to a window, and the popup that was open when it came.

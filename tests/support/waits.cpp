@@ -15,6 +15,14 @@ namespace {
 
 QKeyCombination KeyCalled(const QString& name) { return QKeySequence(name)[0]; }
 
+// The middle of a button, in its window and on the screen.
+std::pair<QPointF, QPointF> PlaceOf(Window window, int id) {
+  const auto* found = window.widget().findChild<QAbstractButton*>(QString::number(id));
+  if (found == nullptr) throw std::runtime_error("no such button");
+  const QPointF place = found->mapTo(&window.widget(), found->rect().center());
+  return {place, window.widget().mapToGlobal(place)};
+}
+
 }  // namespace
 
 void DuringAWait(const std::function<void()>& action) {
@@ -35,17 +43,19 @@ void Tap(Window window, std::string_view keys) {
 }
 
 void TapButton(Window window, int id) {
-  const auto* found = window.widget().findChild<QAbstractButton*>(QString::number(id));
-  if (found == nullptr) throw std::runtime_error("no such button");
-  const QAbstractButton& button = *found;
-  QWindow* system_window = window.widget().windowHandle();
-  const QPointF place = button.mapTo(&window.widget(), button.rect().center());
-  const QPointF global = window.widget().mapToGlobal(place);
+  const auto [place, global] = PlaceOf(window, id);
   for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     const Qt::MouseButtons down = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     // A second tap may come as a double click, which a button takes as one more click.
-    qt_handleMouseEvent(system_window, place, global, down, Qt::LeftButton, type, {}, 0);
+    qt_handleMouseEvent(window.widget().windowHandle(), place, global, down, Qt::LeftButton, type,
+                        {}, 0);
   }
+}
+
+void MovePointerOnto(Window window, int id) {
+  const auto [place, global] = PlaceOf(window, id);
+  qt_handleMouseEvent(window.widget().windowHandle(), place, global, Qt::NoButton, Qt::NoButton,
+                      QEvent::MouseMove, {}, 0);
 }
 
 void RepeatUnmarked(Window window, std::string_view key) {

@@ -19,6 +19,8 @@ void Tap(Window window, std::string_view keys);
 // Clicks a button the way the windowing system delivers a click; unlike Window::Click, it can be
 // held back.
 void TapButton(Window window, int id);
+// Moves the mouse pointer over a button, the way the windowing system tells of it.
+void MovePointerOnto(Window window, int id);
 
 // A key that is held down under X11: a release and a press of the same instant, here not marked as
 // a repeat.

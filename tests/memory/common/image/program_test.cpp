@@ -173,9 +173,13 @@ TEST_F(ImageTest, GivesUpSoonOnAChecksumAndOnAFetch) {
 }
 
 // A click on Cancel, or on the close box, during the pages of a Read is taken once the run is
-// over, also when the fetch that follows fails and its box comes up first.
+// over, also when the fetch that follows fails and its box comes up first. The pointer has moved
+// on since the click, over OK.
 TEST_F(ImageTest, ACancelDuringARunOutlivesTheBoxOfAFailedFetch) {
-  const std::function<void(Window)> kCancels[] = {[](Window box) { TapButton(box, ui::kCancel); },
+  const std::function<void(Window)> kCancels[] = {[](Window box) {
+                                                    TapButton(box, ui::kCancel);
+                                                    MovePointerOnto(box, ui::kOk);
+                                                  },
                                                   [](Window box) { box.CloseByFrame(); }};
   for (const auto& cancel : kCancels) {
     SCOPED_TRACE(&cancel == kCancels ? "Cancel" : "close box");
