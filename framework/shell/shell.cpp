@@ -123,7 +123,9 @@ bool LoadMonitor(Shell& shell) {
   if (result == FirmwareResult::kLoaded) return true;
   const bool missing = result == FirmwareResult::kNotFound;
   shell.host.desktop.Show(
-      {std::string(missing ? manner.monitor_missing : manner.monitor_failed), "LOAD MONITOR"});
+      {.text = std::string(missing ? manner.monitor_missing : manner.monitor_failed),
+       .caption = "LOAD MONITOR",
+       .owner = ui::OwnedBy::kMainWindow});
   return false;
 }
 

@@ -150,6 +150,20 @@ TEST_F(AlvernDeviceDialog, AFailedDownloadsBoxesBelongToTheMainWindow) {
   }
 }
 
+// So does the box of a monitor download that fails after the I/O set-up's link test.
+TEST_F(AlvernDeviceDialog, AFailedMonitorsBoxBelongsToTheMainWindow) {
+  Lines owners;
+  rig.on_box = [&](Window box) {
+    if (box.Title() == "LOAD MONITOR") owners = Rig::BoxesAndOwners(box);
+  };
+  rig.line.on_send = [&](std::size_t) {
+    if (rig.line.sent().ends_with(Frame('l'))) rig.line.faults.silence_after_bytes = 8;
+  };
+  rig.Open(kIoSetup, [](Window box) { box.Click(ui::kOk); });
+  EXPECT_THAT(rig.TakeBoxes(), ElementsAre("LOAD MONITOR:          ERROR !"));
+  EXPECT_THAT(owners, ElementsAre("LOAD MONITOR < " + rig.main_window().Title()));
+}
+
 class AlvernMappingDialog : public AlvernFixture {
  protected:
   // True when the dialog took the values.
