@@ -117,7 +117,11 @@ EventGate::KeptThroughBoxes::KeptThroughBoxes(EventGate& gate, Keep keep) : gate
   gate_.kept_through_boxes_.push_back(std::move(keep));
 }
 
-EventGate::KeptThroughBoxes::~KeptThroughBoxes() { gate_.kept_through_boxes_.pop_back(); }
+EventGate::KeptThroughBoxes::~KeptThroughBoxes() {
+  gate_.kept_through_boxes_.pop_back();
+  // What a box set aside waits for the handler to be over, which it is once the last keeper goes.
+  if (gate_.kept_through_boxes_.empty() && !gate_.held_.empty()) gate_.delivery_.start(0);
+}
 
 // Takes out of the held input what is to outlive a box, and discards the rest.
 std::deque<EventGate::HeldEvent> EventGate::SetHeldInputAside() {
@@ -182,12 +186,17 @@ void EventGate::NoteKey(const QObject& receiver, const QEvent& event) {
       .key = key.key(), .timestamp = key.timestamp(), .popup = QApplication::activePopupWidget()};
 }
 
-// Such a key has done its work, and must not go on to work another window.
-bool EventGate::HasClosedItsPopup(const QObject& receiver, const QEvent& event) const {
-  if (event.type() != QEvent::KeyPress || !receiver.isWindowType()) return false;
+// Such a key has done its work, and must not go on to work another window. Once its press has
+// come, the next press of the key is another, even in the same millisecond.
+bool EventGate::HasClosedItsPopup(const QObject& receiver, const QEvent& event) {
+  if (event.type() != QEvent::KeyPress || !event.spontaneous() || !receiver.isWindowType()) {
+    return false;
+  }
   const auto& key = static_cast<const QKeyEvent&>(event);
-  return key_.key == key.key() && key_.timestamp == key.timestamp() && key_.popup != nullptr &&
-         !key_.popup->isVisible();
+  const bool closed = key_.key == key.key() && key_.timestamp == key.timestamp() &&
+                      key_.popup != nullptr && !key_.popup->isVisible();
+  key_ = {};
+  return closed;
 }
 
 bool EventGate::eventFilter(QObject* receiver, QEvent* event) {

@@ -87,7 +87,7 @@ class EventGate final : public QObject {
   };
 
   void NoteKey(const QObject& receiver, const QEvent& event);
-  [[nodiscard]] bool HasClosedItsPopup(const QObject& receiver, const QEvent& event) const;
+  [[nodiscard]] bool HasClosedItsPopup(const QObject& receiver, const QEvent& event);
   [[nodiscard]] std::deque<HeldEvent> SetHeldInputAside();
   void Record(const QKeyEvent& event);
   [[nodiscard]] bool IsRepeat(const QKeyEvent& event) const;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/rig.h"
+#include "tests/support/waits.h"
 
 namespace korvane::test {
 namespace {
@@ -68,6 +69,22 @@ TEST_F(DialogTest, EscapeAndTheFrameActAsCancel) {
     box.CloseByFrame();
   });
   EXPECT_THAT(pressed_, ElementsAre(ui::kCancel, ui::kCancel));
+}
+
+// A click on Cancel while a handler waits is taken once the handler is over, also when the last
+// thing that the handler did was to show a box.
+TEST_F(DialogTest, ACancelDuringAHandlerOutlivesTheBoxThatEndsIt) {
+  Run([&](Window box) {
+    dialog_.OnCommand(ui::kOk, [&, box] {
+      DuringAWait([box] { TapButton(box, ui::kCancel); });
+      rig_.host.desktop.Show({"Done"});
+      pressed_.push_back(ui::kOk);
+    });
+    box.Click(ui::kOk);
+    Settle();
+    EXPECT_THAT(pressed_, ElementsAre(ui::kOk, ui::kCancel));
+    EXPECT_THAT(rig_.TakeBoxes(), ElementsAre("Done"));
+  });
 }
 
 TEST_F(DialogTest, FieldsFilterWhatIsTyped) {
