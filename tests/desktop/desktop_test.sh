@@ -156,7 +156,8 @@ KeepsEveryKeyOfATypedPath() {
 }
 
 # A key that closes a drop-down list closes the list alone: Escape leaves the dialog open, Return
-# and Enter press none of its buttons, and Alt+Down and F4 do not open the list again.
+# and Enter press none of its buttons, and Alt+Down and F4 do not open the list again. Alt+Up, which
+# Qt's lists leave open, reaches nothing else either.
 ClosesAListAloneWithItsKey() {
   # Hidden files in the dialog's own folder, named without a path: the name field offers no
   # completions for them, and a list of completions that opened would take the Tab that leaves it.
@@ -176,7 +177,8 @@ ClosesAListAloneWithItsKey() {
   wait_until has_focus "$loading"
   xdotool type --delay 1 "$first"
   # Files of type.
-  xdotool key Tab alt+Down Escape alt+Down Down Return alt+Down Up KP_Enter alt+Down alt+Down
+  xdotool key Tab alt+Down Escape alt+Down Down Return alt+Down Up KP_Enter alt+Down alt+Down \
+    alt+Down alt+Up Escape
   press "$loading" alt+n ctrl+a
   xdotool type --delay 1 "$second"
   xdotool key Return
@@ -192,7 +194,8 @@ ClosesAListAloneWithItsKey() {
   wait_until has_focus "$main_window"
   (($(bytes_heard) == heard)) || fail "a key that closed the list pressed OK"
   press "$main_window" alt+s i
-  press 'I/O Address' Tab alt+Down Escape alt+Down alt+Down F4 F4 Down Down Down Return Escape
+  press 'I/O Address' Tab alt+Down Escape alt+Down alt+Down F4 F4 alt+Down alt+Up Escape \
+    Down Down Down Return Escape
   exit_program
   [[ $(sed -n '4s/\r$//p' "$settings") == 3 ]] || fail "the rate chosen was not the one applied"
 }
