@@ -33,8 +33,11 @@ inline FailureReport ExplainProgramming(const StepFailure& failure) {
   return report;
 }
 
+// The counter line holds sentences as well as addresses, so each run blanks the whole of it first:
+// what a failure wrote there is gone when the next chip passes.
 constexpr MemoryDialog WithWideCounter(MemoryDialog dialog) {
   dialog.box.counter_columns = kAlreadySecured.size();
+  dialog.box.counter_blanks = kAlreadySecured.size();
   return dialog;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "framework/operations/memory_dialogs.h"
 #include "memory/kestin/program.h"
@@ -13,6 +14,7 @@ namespace korvane::test {
 namespace {
 
 using memory::kestin::kDefinition;
+using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
@@ -50,20 +52,47 @@ TEST(Kestin, TellsEachStatusAndNeverPassesOne) {
   EXPECT_EQ(rig.programmer.pass_count(), 0);
 }
 
-TEST(Kestin, ACounterKeepsTheColourOfWhatANewTextLeavesOfTheOld) {
+// A failure writes a sentence into the counter line; the next chip that passes in the same dialog
+// must show nothing of it, in any colour.
+TEST(Kestin, APassLeavesNothingOfTheFailureBeforeIt) {
   constexpr unsigned kNavy = 0x000080;
   constexpr unsigned kDarkRed = 0x800000;
-  Rig rig;
-  rig.Start(kDefinition, "XILINX", "XC7236 (PLCC 44)");
-  rig.Open(kVerify, [&](Window box) {
-    rig.programmer.ForceOutcome(2);
-    box.Click(ui::kOk);
-    EXPECT_EQ(box.Rgb(kCounter), kDarkRed);
-    box.Click(ui::kOk);
-    EXPECT_THAT(box.Area(kCounter), ElementsAre("003Frity is already blown !"));
-    EXPECT_EQ(box.Rgb(kCounter, 0, 3), kNavy);
-    EXPECT_EQ(box.Rgb(kCounter, 0, 4), kDarkRed);
-  });
+  constexpr std::string_view kBlown = "Security is already blown !";
+  const struct {
+    int command;
+    std::uint8_t status;       // forced on the first run
+    std::string_view failure;  // what that run shows in the counter
+    std::string_view pass;     // what the next run, which passes, shows there
+  } cases[] = {
+      {kRead, 2, kBlown, "000000"},      {kBlank, 1, "Error at 1234 !", ""},
+      {kBlank, 4, "IDcode Error !", ""}, {kVerify, 1, "Error at 1234 !", "003F"},
+      {kVerify, 2, kBlown, "003F"},      {kSecurity, 2, kBlown, ""},
+      {kProgram, 2, kBlown, ""},         {kProgram, 4, "IDcode Error !", ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.command << ", status " << int{test.status});
+    Rig rig;
+    rig.Start(kDefinition, "XILINX", "XC7236 (PLCC 44)");
+    rig.Open(test.command, [&](Window box) {
+      rig.programmer.ForceOutcome(test.status, 0x1234);
+      box.Click(ui::kOk);
+      ASSERT_THAT(box.Area(kCounter), ElementsAre(test.failure));
+      ASSERT_EQ(box.Rgb(kCounter), kDarkRed);
+
+      box.Click(ui::kOk);
+      if (test.pass.empty()) {
+        EXPECT_THAT(box.Area(kCounter), IsEmpty());
+      } else {
+        EXPECT_THAT(box.Area(kCounter), ElementsAre(test.pass));
+      }
+      std::vector<unsigned> inks;
+      for (int column = 0; column < std::ssize(kBlown); ++column) {
+        inks.push_back(box.Rgb(kCounter, 0, column));
+      }
+      EXPECT_THAT(inks, Each(kNavy));
+    });
+    EXPECT_EQ(rig.programmer.pass_count(), 1);
+  }
 }
 
 // A wrong adapter lets nothing run, so whatever the run before left in the counter goes, however
