@@ -11,7 +11,8 @@ namespace {
 void ApplyChosenDevice(LogicShell& shell, const DeviceRecord& previous) {
   if (&previous == &shell.device()) return;
   shell.editor.GoToFirstFuse();
-  const Transfer fetch = FetchFuseMap(shell);
+  // Read under the main window, like the driver download that follows.
+  const Transfer fetch = FetchFuseMap(shell, kDownloadText, ui::OwnedBy::kMainWindow);
   LoadSelectedDriver(shell);
   ShowFetched(shell, fetch);
 }

@@ -165,9 +165,9 @@ bool LoadSelectedDriver(LogicShell& shell) {
   return !shell.DriverLoadFailed;
 }
 
-Transfer FetchFuseMap(LogicShell& shell, std::string_view progress_text) {
+Transfer FetchFuseMap(LogicShell& shell, std::string_view progress_text, ui::OwnedBy owner) {
   const ui::WaitCursor hourglass;
-  ui::ProceingBox progress(shell.host.desktop, progress_text);
+  ui::ProceingBox progress(shell.host.desktop, progress_text, owner);
   const Transfer result = shell.program.roles.DownloadBuffer(shell, progress);
   // Offline, the PC's fuses are the only ones.
   if (!shell.link.OfflineMode) NoteFuseMap(shell, result == Transfer::kDone);

@@ -44,7 +44,8 @@ bool LoadSelectedDriver(LogicShell& shell);
 inline constexpr std::string_view kDownloadText = "Download buffer";
 
 // Transfers behind a progress box, and the box that tells of their failure. True when done.
-Transfer FetchFuseMap(LogicShell& shell, std::string_view progress_text = kDownloadText);
+Transfer FetchFuseMap(LogicShell& shell, std::string_view progress_text = kDownloadText,
+                      ui::OwnedBy owner = ui::OwnedBy::kFrontWindow);
 Transfer SendFuseMap(LogicShell& shell);
 bool ReportTransfer(LogicShell& shell, Transfer transfer);
 

@@ -261,9 +261,17 @@ TEST(PldPrograms, LoadNothingFromAJedecFileThatCannotBeOpened) {
 TEST(Calmet, ReadsTheBufferAndThenLoadsTheDevicesOwnDriver) {
   Rig rig;
   rig.Start(calmet::kDefinition, "ICT", "PA7024");
+  // Half way through the read, whose progress box is up by then, the owners are looked at.
+  Lines owners;
+  rig.line.on_send = [&](std::size_t) {
+    if (!rig.line.sent().ends_with(Frame('D') + Zeros(4000))) return;
+    DuringAWait([&] { owners = Rig::ProgressBoxesAndOwners(); });
+  };
   rig.ChooseDevice("ICT", "PA7128");
+  rig.line.on_send = nullptr;
   EXPECT_EQ(rig.TakeSent(),
             Range({0x28, 0x22, 0x01}) + Download(8488) + DriverBytes(rig, "calmet-pa7128.bin"));
+  EXPECT_THAT(owners, ElementsAre("Download buffer < " + rig.main_window().Title()));
   rig.ChooseDevice("ICT", "PA7128");
   EXPECT_EQ(rig.TakeSent(), "");
   EXPECT_THAT(AboutDriver(rig), StartsWith("PA7128 "));

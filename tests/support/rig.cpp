@@ -148,11 +148,16 @@ Lines Rig::ProgressBoxes() {
   return texts;
 }
 
-Lines Rig::BoxesAndOwners(const Window& message_box) {
+Lines Rig::ProgressBoxesAndOwners() {
   Lines owners;
   for (const Window& box : ProgressBoxWindows()) {
     owners.push_back(box.Text(ui::kProgressText) + " < " + box.OwnerTitle());
   }
+  return owners;
+}
+
+Lines Rig::BoxesAndOwners(const Window& message_box) {
+  Lines owners = ProgressBoxesAndOwners();
   owners.push_back(message_box.Title() + " < " + message_box.OwnerTitle());
   return owners;
 }

@@ -113,6 +113,7 @@ class Rig : private Speaker {
   [[nodiscard]] static Lines ProgressBoxes();
   // Whose each box is, as "TEXT < OWNER'S TITLE": the progress boxes that are up, then the message
   // box by its caption.
+  [[nodiscard]] static Lines ProgressBoxesAndOwners();
   [[nodiscard]] static Lines BoxesAndOwners(const Window& message_box);
 
  private:
