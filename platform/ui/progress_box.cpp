@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/ui/qt_support.h"
+#include "platform/ui/window_manager.h"
 
 namespace korvane::ui {
 namespace {
@@ -48,9 +49,12 @@ class Bar final : public QWidget {
 
 class ProceingBox::Window final : public QFrame {
  public:
-  Window(QWidget* owner, const QString& text)
+  Window(QWidget* owner, const QString& text, OwnedBy owned_by)
       : QFrame(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
         bar(new Bar) {
+    // The main window may have a dialog up, which the box must stay above, and a box of the main
+    // window would otherwise go below all of its modal dialogs.
+    if (owned_by == OwnedBy::kMainWindow) StackAmongModalDialogs(*this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     auto* label = new QLabel(text);
@@ -85,7 +89,7 @@ void ProceingBox::DrawProgressBar(std::uint64_t ProgressDone, std::uint64_t Prog
     // It appears when the windows are next served; a job that is over by then builds no box.
     appearance_ = std::make_unique<QObject>();
     QTimer::singleShot(0, appearance_.get(), [this, owner = QPointer(desktop_.Owner(owner_))] {
-      window_ = std::make_unique<Window>(owner, ToQString(text_));
+      window_ = std::make_unique<Window>(owner, ToQString(text_), owner_);
       window_->bar->Set(percent_);
       window_->Appear();
     });

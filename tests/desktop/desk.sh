@@ -12,7 +12,9 @@ focused_title() { xdotool getwindowfocus -f getwindowname 2>/dev/null; }
 
 fail() {
   echo "FAILED: $*"
-  echo "The focus is in \"$(focused_title)\". The display's and the simulator's logs:"
+  echo "The focus is in \"$(focused_title)\"."
+  if has_a_window_manager; then echo "The windows stack, bottom up, as: $(stacking)"; fi
+  echo "The display's and the simulator's logs:"
   cat "$desk/display.log" "$desk/log"
   exit 1
 } >&2
@@ -29,7 +31,7 @@ wait_until() {
 
 # shellcheck disable=SC2053
 has_focus() { [[ $(focused_title) == $1 ]]; }
-has_a_line() { read -r _ <"$1"; }
+has_a_line() { [[ -e $1 ]] && read -r _ <"$1"; }
 count_passes() { grep -cx pass "$desk/log" || true; }
 has_passed() { (($(count_passes) >= $1)); }
 has_ended() { ! kill -0 "$1" 2>/dev/null; }
@@ -51,28 +53,58 @@ open_desk() {
   desk=$(mktemp -d)
   trap close_desk EXIT
   mkdir "$desk/home" "$desk/work"
-  touch "$desk/display" "$desk/log"
+  touch "$desk/display"
   cd "$desk/work"
 
   # No key repeats, however late its release comes.
   Xvfb -displayfd 3 -noreset -nolisten tcp -ardelay 60000 -screen 0 1024x768x24 \
     3>"$desk/display" 2>"$desk/display.log" &
   xvfb=$!
-  "$1" --chip "$desk/chip" </dev/null >"$desk/log" &
-  # shellcheck disable=SC2034
-  simulator=$!
+  simulator_program=$1
+  start_simulator
   wait_until has_a_line "$desk/display"
-  wait_until has_a_line "$desk/log"
   DISPLAY=:$(<"$desk/display")
   export DISPLAY
 }
 
-# start_program EXECUTABLE. It sees nothing of the tester's own desktop or settings.
+start_simulator() {
+  rm -f "$desk/log" # so that a new line is waited for
+  "$simulator_program" --chip "$desk/chip" </dev/null >"$desk/log" &
+  simulator=$!
+  wait_until has_a_line "$desk/log"
+}
+
+# A new simulator, with the same chip, on a port of its own.
+restart_simulator() {
+  kill -KILL "$simulator"
+  wait "$simulator" 2>/dev/null || true
+  start_simulator
+}
+
+has_a_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# A window manager of the kind that users have: it decides how the windows stack.
+open_window_manager() {
+  HOME="$desk/home" openbox --sm-disable </dev/null >>"$desk/display.log" 2>&1 &
+  wait_until has_a_window_manager
+}
+
+# The titles of the windows, bottom up, as the window manager stacks them, each followed by '|'.
+# Qt names a window without a title of its own, such as a progress box, after the program.
+stacking() {
+  local window
+  for window in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
+    printf '%s|' "$(xdotool getwindowname "$window")"
+  done
+}
+
+# start_program EXECUTABLE [TITLE], TITLE being the window that comes up first: by default, the main
+# window. It sees nothing of the tester's own desktop or settings.
 start_program() {
   env -i DISPLAY="$DISPLAY" HOME="$desk/home" XDG_RUNTIME_DIR="$desk" LANG=C.UTF-8 \
     DBUS_SESSION_BUS_ADDRESS=disabled: KORVANE_PORTS="$(head -n 1 "$desk/log")" "$1" &
   host=$!
-  wait_until has_focus "$main_window"
+  wait_until has_focus "${2-$main_window}"
 }
 
 # The keyboard

@@ -200,6 +200,77 @@ ClosesAListAloneWithItsKey() {
   [[ $(sed -n '4s/\r$//p' "$settings") == 3 ]] || fail "the rate chosen was not the one applied"
 }
 
+# stop_after COUNT: stops the simulator once it has heard COUNT more bytes.
+stop_after() {
+  local before
+  before=$(bytes_heard)
+  "${@:2}"
+  wait_until has_heard $((before + $1))
+  kill -STOP "$simulator"
+}
+
+# What the programs burn is read from the driver file's head; the rest only makes its download last
+# some seconds, long enough to stop it half way.
+pad_drivers() {
+  local driver
+  for driver in "$program"-*.bin; do
+    truncate -s 60000 "$driver"
+  done
+}
+
+stacks_as() { [[ $(stacking) == *"$1" ]]; }
+
+# expect_download_to_fail DIALOG: the simulator has been stopped half way through a driver. The
+# download's progress box stays in sight behind the error box, above the dialog that asked for the
+# driver, and goes with the error box.
+expect_download_to_fail() {
+  wait_until has_focus 'LOAD DRIVER'
+  wait_until stacks_as "$1|$program|LOAD DRIVER|"
+  kill -CONT "$simulator"
+  press 'LOAD DRIVER' Return
+}
+
+expect_no_progress_box() {
+  [[ $(stacking) != *"|$program|"* ]] || fail "a progress box is left: $(stacking)"
+}
+
+# After the I/O set-up's link test and after a change of type, as a window manager stacks them.
+KeepsAFailedDownloadsProgressBoxInSight() {
+  local first=$program-amd-87c51.bin device=(alt+d) type=(Tab Up Up Return)
+  if [[ $program != alvern ]]; then
+    first=$program-pa7024.bin device=(alt+d d) type=(Tab Down Return)
+  fi
+  open_window_manager
+  pad_drivers
+
+  # A type whose driver is missing at the start leaves it to the I/O set-up.
+  mv "$first" hidden
+  start_program "./$program" 'Programmer Status'
+  xdotool key Return
+  mv hidden "$first"
+  press "$main_window" alt+s i
+  wait_until has_focus 'I/O Address'
+  stop_after 20000 xdotool key Return
+  expect_download_to_fail 'I/O Address'
+  wait_until has_focus 'I/O Address'
+  expect_no_progress_box
+  press 'I/O Address' Escape
+  wait_until has_focus "$main_window"
+  kill "$host"
+  expect_clean_exit
+
+  # That simulator still waits for the rest of the driver.
+  restart_simulator
+  start_program "./$program"
+  press "$main_window" "${device[@]}"
+  wait_until has_focus 'Mfr./Type*'
+  # Calmet reads the fuse map first.
+  stop_after 30000 xdotool key "${type[@]}"
+  expect_download_to_fail 'Mfr./Type  Select'
+  wait_until has_focus "$main_window"
+  expect_no_progress_box
+}
+
 open_desk "$bin/vorn5-sim"
 # A copy, because most programs keep their settings beside their executable.
 cp "$bin/$program" "$bin/MON.BIN" "$bin"/*.bin .
