@@ -1,5 +1,6 @@
 #include "platform/ui/progress_box.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -52,9 +53,12 @@ class ProceingBox::Window final : public QFrame {
   Window(QWidget* owner, const QString& text, OwnedBy owned_by)
       : QFrame(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
         bar(new Bar) {
-    // The main window may have a dialog up, which the box must stay above, and a box of the main
-    // window would otherwise go below all of its modal dialogs.
-    if (owned_by == OwnedBy::kMainWindow) StackAmongModalDialogs(*this);
+    // A box of the main window would go below all of the main window's modal dialogs, and so below
+    // the dialog that it came up over. With no dialog up there is nothing to stay above, and a
+    // box marked so would keep the main window from taking the keyboard while it lasts.
+    if (owned_by == OwnedBy::kMainWindow && QApplication::activeModalWidget() != nullptr) {
+      StackAmongModalDialogs(*this);
+    }
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     auto* label = new QLabel(text);

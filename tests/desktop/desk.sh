@@ -39,7 +39,12 @@ has_ended() { ! kill -0 "$1" 2>/dev/null; }
 # The desk
 
 close_desk() {
-  local child
+  local child deadline=$((SECONDS + 5))
+  # A program that is killed leaves its port's lock file behind, which another user cannot remove,
+  # so one that a failed test left running is asked to end first.
+  if [[ -n ${host-} ]] && kill -TERM "$host" 2>/dev/null; then
+    while ! has_ended "$host" && ((SECONDS < deadline)); do sleep 0.05; done
+  fi
   # The display is asked, so that it removes its socket; the others may be stuck.
   for child in $(jobs -p); do
     if [[ $child == "${xvfb-}" ]]; then kill "$child"; else kill -KILL "$child"; fi || true
@@ -65,6 +70,7 @@ open_desk() {
   wait_until has_a_line "$desk/display"
   DISPLAY=:$(<"$desk/display")
   export DISPLAY
+  open_window_manager
 }
 
 start_simulator() {
@@ -94,7 +100,7 @@ open_window_manager() {
 stacking() {
   local window
   for window in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
-    printf '%s|' "$(xdotool getwindowname "$window")"
+    printf '%s|' "$(xdotool getwindowname "$window" 2>/dev/null)" # it may have gone meanwhile
   done
 }
 

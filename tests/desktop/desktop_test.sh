@@ -230,9 +230,8 @@ expect_download_to_fail() {
   press 'LOAD DRIVER' Return
 }
 
-expect_no_progress_box() {
-  [[ $(stacking) != *"|$program|"* ]] || fail "a progress box is left: $(stacking)"
-}
+has_a_progress_box() { [[ $(stacking) == *"|$program|"* ]]; }
+has_no_progress_box() { ! has_a_progress_box; }
 
 # After the I/O set-up's link test and after a change of type, as a window manager stacks them.
 KeepsAFailedDownloadsProgressBoxInSight() {
@@ -240,7 +239,6 @@ KeepsAFailedDownloadsProgressBoxInSight() {
   if [[ $program != alvern ]]; then
     first=$program-pa7024.bin device=(alt+d d) type=(Tab Down Return)
   fi
-  open_window_manager
   pad_drivers
 
   # A type whose driver is missing at the start leaves it to the I/O set-up.
@@ -253,7 +251,7 @@ KeepsAFailedDownloadsProgressBoxInSight() {
   stop_after 20000 xdotool key Return
   expect_download_to_fail 'I/O Address'
   wait_until has_focus 'I/O Address'
-  expect_no_progress_box
+  wait_until has_no_progress_box
   press 'I/O Address' Escape
   wait_until has_focus "$main_window"
   kill "$host"
@@ -262,13 +260,25 @@ KeepsAFailedDownloadsProgressBoxInSight() {
   # That simulator still waits for the rest of the driver.
   restart_simulator
   start_program "./$program"
+  # With no dialog up, the main window takes the keyboard back from another program during the
+  # download.
+  wait_until has_a_progress_box
+  xmessage -name other other 2>/dev/null &
+  wait_until has_focus other
+  xdotool search --name '\.EXE--' windowactivate
+  wait_until has_focus "$main_window"
+  has_a_progress_box || echo "The download was over before the main window was activated." >&2
+  kill %xmessage
+  wait_until has_no_progress_box
   press "$main_window" "${device[@]}"
   wait_until has_focus 'Mfr./Type*'
   # Calmet reads the fuse map first.
   stop_after 30000 xdotool key "${type[@]}"
   expect_download_to_fail 'Mfr./Type  Select'
   wait_until has_focus "$main_window"
-  expect_no_progress_box
+  wait_until has_no_progress_box
+  # A program that is killed leaves its port's lock file behind, which another user cannot remove.
+  exit_program
 }
 
 open_desk "$bin/vorn5-sim"

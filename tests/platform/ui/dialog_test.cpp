@@ -106,5 +106,22 @@ TEST_F(DialogTest, DownChoosesTheOnlyLineOfAList) {
   });
 }
 
+// A counter line is written over from the left: what a shorter text leaves of the longer one before
+// it keeps its colour, so that a reader sees where the new text ends.
+TEST(TextAreaTest, WhatANewTextLeavesOfTheOldKeepsItsColour) {
+  constexpr int kArea = 10;
+  Rig rig;
+  ui::Dialog dialog{rig.host.desktop, {"Test", {ui::TextArea(kArea, 8)}}};
+  dialog.Overdraw(kArea, "blown !", {0x80, 0, 0});
+  dialog.Overdraw(kArea, "003F", {0, 0, 0x80});
+  rig.WithDialog([&] { dialog.Run(); },
+                 [&](Window box) {
+                   EXPECT_THAT(box.Area(kArea), ElementsAre("003Fn !"));
+                   EXPECT_EQ(box.Rgb(kArea, 0, 3), 0x000080U);
+                   EXPECT_EQ(box.Rgb(kArea, 0, 4), 0x800000U);
+                   dialog.End();
+                 });
+}
+
 }  // namespace
 }  // namespace korvane::test
