@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # A user's desk, for the tests that run the real executables: a scratch directory, a display of its
-# own, vorn5-sim with a chip in a file, and a keyboard. Source it, then call open_desk.
+# own with a window manager, vorn5-sim with a chip in a file, and a keyboard. Source it, then call
+# open_desk.
 #
 # The machine may be busy, so a test waits for a condition and never for a length of time.
 set -euo pipefail

@@ -233,7 +233,8 @@ expect_download_to_fail() {
 has_a_progress_box() { [[ $(stacking) == *"|$program|"* ]]; }
 has_no_progress_box() { ! has_a_progress_box; }
 
-# After the I/O set-up's link test and after a change of type, as a window manager stacks them.
+# After the I/O set-up's link test and after a change of type, as a window manager stacks them; and
+# in between, a start-up download, during which the main window can still take the keyboard.
 KeepsAFailedDownloadsProgressBoxInSight() {
   local first=$program-amd-87c51.bin device=(alt+d) type=(Tab Up Up Return)
   if [[ $program != alvern ]]; then
