@@ -73,6 +73,8 @@ void Programmer::Execute() {
       if (operands_[0] < protocol::BaudRateTable.size()) {
         baud_rate_ = protocol::BaudRateTable[operands_[0]];
       }
+      // An operation dialog has just opened: a press made before it is not meant for it.
+      if (operands_[0] == protocol::kOperationMode) start_key_pressed_ = false;
       break;
     case protocol::kSignalPass:
       ++pass_count_;

@@ -36,6 +36,9 @@ has_a_line() { [[ -e $1 ]] && read -r _ <"$1"; }
 count_passes() { grep -cx pass "$desk/log" || true; }
 has_passed() { (($(count_passes) >= $1)); }
 has_ended() { ! kill -0 "$1" 2>/dev/null; }
+# What the simulator has read, from the port and its console.
+bytes_heard() { awk '/^rchar/ { print $2 }' "/proc/$simulator/io"; }
+has_heard() { (($(bytes_heard) >= $1)); }
 
 # The desk
 
@@ -61,6 +64,9 @@ open_desk() {
   mkdir "$desk/home" "$desk/work"
   touch "$desk/display"
   cd "$desk/work"
+  # The simulator's console: what is written to descriptor 4 is typed there.
+  mkfifo "$desk/console"
+  exec 4<>"$desk/console"
 
   # No key repeats, however late its release comes.
   Xvfb -displayfd 3 -noreset -nolisten tcp -ardelay 60000 -screen 0 1024x768x24 \
@@ -76,9 +82,17 @@ open_desk() {
 
 start_simulator() {
   rm -f "$desk/log" # so that a new line is waited for
-  "$simulator_program" --chip "$desk/chip" </dev/null >"$desk/log" &
+  "$simulator_program" --chip "$desk/chip" <"$desk/console" >"$desk/log" &
   simulator=$!
   wait_until has_a_line "$desk/log"
+}
+
+# Presses the programmer's start key, and returns once the simulator has read that.
+press_start_key() {
+  local before
+  before=$(bytes_heard)
+  echo start >&4
+  wait_until has_heard $((before + 6))
 }
 
 # A new simulator, with the same chip, on a port of its own.

@@ -66,9 +66,6 @@ BurnsAFile() {
   expect_settings_file
 }
 
-bytes_heard() { awk '/^rchar/ { print $2 }' "/proc/$simulator/io"; }
-has_heard() { (($(bytes_heard) >= $1)); }
-
 SurvivesTheLossOfTheProgrammer() {
   start_program "./$program"
   press "$main_window" alt+f s
@@ -198,6 +195,24 @@ ClosesAListAloneWithItsKey() {
     Down Down Down Return Escape
   exit_program
   [[ $(sed -n '4s/\r$//p' "$settings") == 3 ]] || fail "the rate chosen was not the one applied"
+}
+
+# A press of the start key that no dialog waited for is not taken by the next one to open.
+RunsOnlyOnAStartKeyPressedForIt() {
+  local passes before
+  start_program "./$program"
+  press_start_key
+  passes=$(count_passes)
+  before=$(bytes_heard)
+  press "$main_window" p
+  wait_until has_focus 'Program*'
+  # Its opening, and then polls of the key ('A' 'T' 'J' each, every 300 ms), some ten of them.
+  wait_until has_heard $((before + 30))
+  (($(count_passes) == passes)) || fail "the dialog ran on a press made before it opened"
+  press_start_key
+  wait_until has_passed $((passes + 1))
+  press 'Program*' Escape
+  exit_program
 }
 
 # stop_after COUNT: stops the simulator once it has heard COUNT more bytes.

@@ -26,6 +26,17 @@ TEST_F(ProgrammerTest, AnswersQueriesAndIgnoresStrayBytes) {
   programmer.PressStartKey();
   EXPECT_EQ(Command("J"), Raw({0}));
   EXPECT_EQ(Command("J"), Raw({0xFF}));
+  // The key's latch outlives other commands, but not the opening of an operation dialog.
+  programmer.PressStartKey();
+  Command("T" + Raw({0x55}));
+  Command("B");
+  EXPECT_EQ(Command("J"), Raw({0}));
+  programmer.PressStartKey();
+  Command("T" + Raw({0x06}));
+  EXPECT_EQ(Command("J"), Raw({0xFF}));
+  Command("T" + Raw({0x06}));
+  programmer.PressStartKey();
+  EXPECT_EQ(Command("J"), Raw({0}));
   Command("F");
   EXPECT_EQ(programmer.pass_count(), 1);
   EXPECT_THAT(programmer.TakeLog(), ElementsAre("pass"));
