@@ -28,12 +28,15 @@ inline constexpr MemoryStep kEpromProgramStep = WithOkText(kProgramStep, "Progra
 inline constexpr MemoryStep kEpromProgramSteps[] = {kEpromProgramStep, kVerifyStep};
 inline constexpr MemoryDialog kEpromProgramDialog = WithSteps(PROGRAMBOX, kEpromProgramSteps);
 
-// Its box is that of the Program dialog.
+// Its box is that of the Program dialog. A step may end before it draws an address (a blank check
+// that fails, or one that Escape ends before its first page), so each run blanks the counter first:
+// the address that the chip before left there is not this chip's.
 constexpr MemoryDialog EpromAutoDialog(std::string_view caption,
                                        std::span<const MemoryStep> steps) {
   MemoryDialog dialog = WithSteps(kAutoFrame, steps);
   dialog.box = PROGRAMBOX.box;
   dialog.box.caption = caption;
+  dialog.box.counter_blanks = 6;  // the digits of an address, its widest text
   return dialog;
 }
 

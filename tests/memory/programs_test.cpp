@@ -8,6 +8,7 @@
 #include "framework/shell/mapping_dialog.h"
 #include "memory/common/dialogs.h"
 #include "tests/support/memory_programs.h"
+#include "tests/support/waits.h"
 
 namespace korvane::test {
 namespace {
@@ -432,6 +433,74 @@ TEST(MemoryPrograms, DownloadADriverOnlyForAnotherKey) {
     Start(rig, test.from);
     rig.ChooseDevice(test.manufacturer, test.type);
     EXPECT_EQ(rig.TakeSent().find(Frame('L')) != std::string::npos, test.downloads);
+  }
+}
+
+// In one Auto dialog, the chip after a good one fails. The counter shows the failing address or
+// nothing, never the end address that the good chip left there.
+TEST(EpromPrograms, AnAutoFailureShowsNothingOfTheChipBeforeIt) {
+  constexpr unsigned kNavy = 0x000080;
+  constexpr unsigned kDarkRed = 0x800000;
+  constexpr int kBlankBox = 1167;
+  constexpr int kProgramBox = 1168;
+  enum class Failure { kBlank, kProgram, kVerify, kEscapeAtOnce };
+  const struct {
+    Part part;
+    Failure failure;
+    Lines messages;
+    std::string_view counter;  // after the failure
+    unsigned counter_ink;
+  } cases[] = {
+      // Kestin's steps draw no running address, and a failed blank check draws none at all.
+      {kEpld, Failure::kBlank, {"Blanking check...", "Error at 000030!"}, "", kNavy},
+      {kEpld, Failure::kProgram, {"Programming now...", "Error at 000030!"}, "000030", kDarkRed},
+      {kEpld, Failure::kVerify, {"Verifying now...", "Error at 000030!"}, "000030", kDarkRed},
+      // The page workers draw the address as they go, and the failing one at the end.
+      {kProm, Failure::kBlank, {"Blanking check...", "Error at 000030!"}, "000030", kNavy},
+      {kEprom, Failure::kProgram, {"Programming now...", "Error at 000030!"}, "000030", kDarkRed},
+      {kMegabit, Failure::kVerify, {"Verifying now...", "Error at 000030!"}, "000030", kDarkRed},
+      // But an Escape that comes before the first page ends a blank check before it draws one.
+      {kProm, Failure::kEscapeAtOnce, {"Blanking check...", "USER Terminated"}, "", kNavy},
+      {kEprom, Failure::kEscapeAtOnce, {"Blanking check...", "USER Terminated"}, "", kNavy},
+      {kMegabit, Failure::kEscapeAtOnce, {"Blanking check...", "USER Terminated"}, "", kNavy},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.part.type << ", failure " << int(test.failure));
+    Rig rig;
+    Start(rig, test.part);
+    rig.Open(kAuto, [&](Window box) {
+      box.Click(ui::kOk);
+      ASSERT_EQ(rig.programmer.pass_count(), 1);
+      ASSERT_THAT(box.Area(kCounter), ElementsAre(rig.main_window().Text(kDeviceEndLine)));
+
+      if (test.failure == Failure::kEscapeAtOnce) {
+        rig.line.on_send = [&, done = false](std::size_t) mutable {
+          if (!done && rig.line.sent().ends_with(Frame('B'))) {
+            done = true;
+            DuringAWait([box] { Tap(box, "Esc"); });
+          }
+        };
+      } else {
+        rig.programmer.ForceOutcome(1, 0x30);  // of the first step that runs
+      }
+      if (test.failure == Failure::kProgram || test.failure == Failure::kVerify) {
+        box.SetChecked(kBlankBox, false);
+      }
+      if (test.failure == Failure::kVerify) box.SetChecked(kProgramBox, false);
+      rig.beeps = 0;
+      box.Click(ui::kOk);
+      rig.line.on_send = nullptr;
+      EXPECT_EQ(box.Area(kMessageArea), test.messages);
+      EXPECT_EQ(box.Rgb(kMessageArea, 1), kDarkRed);
+      if (test.counter.empty()) {
+        EXPECT_THAT(box.Area(kCounter), IsEmpty());
+      } else {
+        EXPECT_THAT(box.Area(kCounter), ElementsAre(test.counter));
+      }
+      EXPECT_EQ(box.Rgb(kCounter), test.counter_ink);
+      EXPECT_EQ(rig.beeps, 3);
+    });
+    EXPECT_EQ(rig.programmer.pass_count(), 1);
   }
 }
 
