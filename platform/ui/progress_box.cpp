@@ -56,8 +56,9 @@ class ProceingBox::Window final : public QFrame {
     // A box of the main window would go below all of the main window's modal dialogs, and so below
     // the dialog that it came up over. With no dialog up there is nothing to stay above, and a
     // box marked so would keep the main window from taking the keyboard while it lasts.
-    if (owned_by == OwnedBy::kMainWindow && QApplication::activeModalWidget() != nullptr) {
-      StackAmongModalDialogs(*this);
+    const QWidget* dialog = QApplication::activeModalWidget();
+    if (owned_by == OwnedBy::kMainWindow && dialog != nullptr) {
+      StackOverModalDialog(*this, *dialog);
     }
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFrameStyle(QFrame::Box | QFrame::Plain);

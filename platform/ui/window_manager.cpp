@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -22,7 +23,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
 
 }  // namespace
 
-void StackAmongModalDialogs(QWidget& window) {
+void StackOverModalDialog(QWidget& window, const QWidget& dialog) {
   // Qt's offscreen windows answer for X11 too, with no connection.
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -34,6 +35,8 @@ void StackAmongModalDialogs(QWidget& window) {
   // Before the window is mapped its state is the client's to write; Qt adds its own to it on show.
   xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window.winId()),
                       state, XCB_ATOM_ATOM, 32, 1, &modal);
+  // Qt tells the manager on show whom the window is transient for; the window handle is there now.
+  window.windowHandle()->setTransientParent(dialog.window()->windowHandle());
 }
 
 }  // namespace korvane::ui

@@ -6,11 +6,14 @@ class QWidget;
 
 namespace korvane::ui {
 
-// To be called before the window is first shown. A window manager keeps a window's modal dialogs
-// above its other windows; marked so, this one is stacked among them in the order it came up, and
-// not below them all. Qt is not told, so it holds back no input from the other windows. Only an X11
-// window manager hears of it. A window manager gives the keyboard meant for the owner to its modal
-// dialogs, so a window that never takes the keyboard is marked only while a real dialog is up.
-void StackAmongModalDialogs(QWidget& window);
+// To be called before the window is first shown, with the modal dialog in front. A window manager
+// keeps a window above the one that it is transient for, and a window's modal dialogs above its
+// other windows. Told that this one is transient for the dialog, and marked modal itself, it goes
+// above that dialog and among the dialogs that come up later, in the order they came up. Qt hears
+// only of the transient parent, which it passes on: the widget keeps its parent, and no input is
+// held back from the other windows. Only an X11 window manager hears of it. A window manager gives
+// the keyboard meant for the owner to its modal dialogs, so a window that never takes the keyboard
+// is marked only while a real dialog is up.
+void StackOverModalDialog(QWidget& window, const QWidget& dialog);
 
 }  // namespace korvane::ui

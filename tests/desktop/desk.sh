@@ -14,7 +14,10 @@ focused_title() { xdotool getwindowfocus -f getwindowname 2>/dev/null; }
 fail() {
   echo "FAILED: $*"
   echo "The focus is in \"$(focused_title)\"."
-  if has_a_window_manager; then echo "The windows stack, bottom up, as: $(stacking)"; fi
+  if has_a_window_manager; then
+    echo "The windows stack, bottom up, as: $(stacking)"
+    echo "The screen shows $(blue_pixels | wc -l) pure blue pixels."
+  fi
   echo "The display's and the simulator's logs:"
   cat "$desk/display.log" "$desk/log"
   exit 1
@@ -57,7 +60,7 @@ close_desk() {
   rm -rf "$desk"
 }
 
-# open_desk SIMULATOR. Leaves the test in an empty directory.
+# open_desk SIMULATOR [WINDOW_MANAGER]: openbox by default. Leaves the test in an empty directory.
 open_desk() {
   desk=$(mktemp -d)
   trap close_desk EXIT
@@ -68,11 +71,13 @@ open_desk() {
   mkfifo "$desk/console"
   exec 4<>"$desk/console"
 
-  # No key repeats, however late its release comes.
-  Xvfb -displayfd 3 -noreset -nolisten tcp -ardelay 60000 -screen 0 1024x768x24 \
+  # No key repeats, however late its release comes. The screen's picture is kept in a file, for a
+  # test to look at what is in sight.
+  Xvfb -displayfd 3 -noreset -nolisten tcp -ardelay 60000 -screen 0 1024x768x24 -fbdir "$desk" \
     3>"$desk/display" 2>"$desk/display.log" &
   xvfb=$!
   simulator_program=$1
+  window_manager=${2-openbox}
   start_simulator
   wait_until has_a_line "$desk/display"
   DISPLAY=:$(<"$desk/display")
@@ -104,9 +109,21 @@ restart_simulator() {
 
 has_a_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-# A window manager of the kind that users have: it decides how the windows stack.
+# A window manager of the kind that users have: it decides how the windows stack. It draws the
+# windows straight on the screen, and reaches no session of the tester's but a bus of its own.
 open_window_manager() {
-  HOME="$desk/home" openbox --sm-disable </dev/null >>"$desk/display.log" 2>&1 &
+  local command
+  case $window_manager in
+    openbox) command=(openbox --sm-disable) ;;
+    xfwm4) command=(xfwm4 --compositor=off) ;;
+    metacity) command=(metacity --sm-disable --no-composite) ;;
+    *) fail "no such window manager: $window_manager" ;;
+  esac
+  dbus-daemon --session --nofork --address="unix:path=$desk/bus" >>"$desk/display.log" 2>&1 &
+  wait_until [ -S "$desk/bus" ]
+  env -i DISPLAY="$DISPLAY" HOME="$desk/home" XDG_RUNTIME_DIR="$desk" PATH="$PATH" \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$desk/bus" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 \
+    "${command[@]}" </dev/null >>"$desk/display.log" 2>&1 &
   wait_until has_a_window_manager
 }
 
@@ -117,6 +134,40 @@ stacking() {
   for window in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
     printf '%s|' "$(xdotool getwindowname "$window" 2>/dev/null)" # it may have gone meanwhile
   done
+}
+
+# The screen, as it is in sight
+
+# window_area TITLE: the left, top, right and bottom edges of the inside of the window that shows
+# with that title, which is matched whole as a regular expression.
+window_area() {
+  local window
+  window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [[ -n $window ]] && xwininfo -id "$window" 2>/dev/null | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^ *Width:/ { width = $NF } /^ *Height:/ { height = $NF }
+    END { print x, y, x + width, y + height }'
+}
+
+# The places of the screen's pure blue pixels, each as "x y". Xvfb keeps the screen in a file: a
+# header, a colour map and then each pixel in 32 bits, the least significant byte first.
+blue_pixels() {
+  local screen=$desk/Xvfb_screen0 header
+  read -r -a header < <(od -An -v -t u4 --endian=big -N 80 "$screen" | tr '\n' ' ')
+  od -An -v -t x4 --endian=little -w4 -j $((header[0] + header[19] * 12)) "$screen" |
+    awk -v width="${header[4]}" '/ ..0000ff$/ { print (NR - 1) % width, int((NR - 1) / width) }'
+}
+
+# shows_blue_between BELOW ABOVE: some blue is in sight over window BELOW, and none over ABOVE.
+shows_blue_between() {
+  local below above
+  below=$(window_area "$1") && above=$(window_area "$2") || return 1
+  blue_pixels | awk -v below="$below" -v above="$above" '
+    function within(area) { return $1 >= area[1] && $1 < area[3] && $2 >= area[2] && $2 < area[4] }
+    BEGIN { split(below, under); split(above, over) }
+    within(over) { covered = 1; exit }
+    within(under) { seen = 1 }
+    END { exit covered || !seen }'
 }
 
 # start_program EXECUTABLE [TITLE], TITLE being the window that comes up first: by default, the main

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# usage: desktop_test.sh BIN_DIRECTORY PROGRAM TEST
+# usage: desktop_test.sh BIN_DIRECTORY PROGRAM TEST [WINDOW_MANAGER]
 #
 # One program as it was built, on a display and a pseudo-terminal, worked by keyboard.
 here=$(dirname "$(realpath "$0")")
@@ -233,14 +233,19 @@ pad_drivers() {
   done
 }
 
-stacks_as() { [[ $(stacking) == *"$1" ]]; }
+# Until the error box comes up, what is typed goes to the dialog that asked for the driver; the
+# progress box, named after the program, never takes the keyboard.
+has_the_error_box() {
+  [[ $(focused_title) != "$program" ]] || fail "the progress box took the keyboard"
+  has_focus 'LOAD DRIVER'
+}
 
 # expect_download_to_fail DIALOG: the simulator has been stopped half way through a driver. The
 # download's progress box stays in sight behind the error box, above the dialog that asked for the
-# driver, and goes with the error box.
+# driver, and goes with the error box. Its bar's blue is drawn by no other window.
 expect_download_to_fail() {
-  wait_until has_focus 'LOAD DRIVER'
-  wait_until stacks_as "$1|$program|LOAD DRIVER|"
+  wait_until has_the_error_box
+  wait_until shows_blue_between "$1" 'LOAD DRIVER'
   kill -CONT "$simulator"
   press 'LOAD DRIVER' Return
 }
@@ -248,8 +253,9 @@ expect_download_to_fail() {
 has_a_progress_box() { [[ $(stacking) == *"|$program|"* ]]; }
 has_no_progress_box() { ! has_a_progress_box; }
 
-# After the I/O set-up's link test and after a change of type, as a window manager stacks them; and
-# in between, a start-up download, during which the main window can still take the keyboard.
+# After the I/O set-up's link test and after a change of type, as the screen shows them under a
+# window manager; and in between, a start-up download, during which the main window can still take
+# the keyboard.
 KeepsAFailedDownloadsProgressBoxInSight() {
   local first=$program-amd-87c51.bin device=(alt+d) type=(Tab Up Up Return)
   if [[ $program != alvern ]]; then
@@ -297,7 +303,7 @@ KeepsAFailedDownloadsProgressBoxInSight() {
   exit_program
 }
 
-open_desk "$bin/vorn5-sim"
+open_desk "$bin/vorn5-sim" "${4-openbox}"
 # A copy, because most programs keep their settings beside their executable.
 cp "$bin/$program" "$bin/MON.BIN" "$bin"/*.bin .
 "$3"
