@@ -29,6 +29,16 @@ bool IsInput(const QEvent& event) {
   }
 }
 
+// A window that takes no keys, such as a progress box. A compositor that cannot be told so gives it
+// the keyboard all the same when it comes up.
+bool TakesNoKeys(Qt::WindowFlags flags) { return flags.testFlag(Qt::WindowDoesNotAcceptFocus); }
+
+bool IsKeyOnAWindowThatTakesNone(const QObject& receiver, const QEvent& event) {
+  const auto* window = qobject_cast<const QWindow*>(&receiver);
+  return window != nullptr && TakesNoKeys(window->flags()) &&
+         (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease);
+}
+
 // What was typed or clicked behind the key that closed a window has nothing left to work on there.
 bool ComesTooLate(const QObject& receiver, QEvent::Type type) {
   const auto* window = qobject_cast<const QWindow*>(&receiver);
@@ -110,6 +120,10 @@ void EventGate::DiscardHeldInput(const Keep& keep) {
 QWidget* EventGate::Owner() const {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   QWidget* active = QApplication::activeWindow();
+  // Such a box stands for the window that it came up over.
+  while (active != nullptr && TakesNoKeys(active->windowFlags())) {
+    active = active->parentWidget() != nullptr ? active->parentWidget()->window() : nullptr;
+  }
   return active != nullptr && active->isVisible() ? active : main_window_.data();
 }
 
@@ -211,7 +225,12 @@ bool EventGate::eventFilter(QObject* receiver, QEvent* event) {
   if (!IsInput(*event)) return false;
   if (HasClosedItsPopup(*receiver, *event)) return true;
   QObject* target = receiver;
-  if (ComesTooLate(*receiver, type)) {
+  if (IsKeyOnAWindowThatTakesNone(*receiver, *event)) {
+    // It goes where it would have gone had that window not been given the keyboard.
+    QWidget* owner = Owner();
+    target = owner != nullptr ? owner->windowHandle() : nullptr;
+    if (target == nullptr) return true;
+  } else if (ComesTooLate(*receiver, type)) {
     target = TypedAheadTo(*receiver, *event);
     if (target == nullptr) return true;
   }

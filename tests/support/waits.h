@@ -26,6 +26,10 @@ void MovePointerOnto(Window window, int id);
 // a repeat.
 void RepeatUnmarked(Window window, std::string_view key);
 
+// Gives a window the keyboard, as a compositor does that gives it to every new window, even to one
+// that takes no keys.
+void GiveTheKeyboardTo(Window window);
+
 // Lets the program be idle until what was held back has arrived.
 void Settle();
 

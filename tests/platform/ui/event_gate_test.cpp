@@ -4,6 +4,7 @@
 #include "platform/ui/cell_window.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/main_window.h"
+#include "platform/ui/progress_box.h"
 #include "tests/support/rig.h"
 #include "tests/support/waits.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr int kJump = 11;
 constexpr int kClose = 12;
@@ -81,6 +83,37 @@ TEST_F(EventGateTest, CommandsAndCloseRequestsWait) {
   EXPECT_THAT(seen_, IsEmpty());
   Settle();
   EXPECT_THAT(seen_, ElementsAre(Noted(kRead), Noted(kClose), Noted(kExit)));
+}
+
+// A compositor that cannot be told that a progress box takes no keys gives it the keyboard all the
+// same. What is typed meanwhile goes to the window that the box came up over, and a box that comes
+// up after it belongs to that window too.
+TEST_F(EventGateTest, KeysTypedOnABoxThatTakesNoKeysGoToTheWindowBehindIt) {
+  struct Case {
+    bool editing;
+    std::string front;
+    std::string seen;
+  };
+  for (const auto& [editing, front, seen] :
+       {Case{true, "Cells", "r"}, Case{false, "Main", Noted(kRead)}}) {
+    if (!editing) cells_.Close();
+    Settle();
+    seen_.clear();
+    ui::ProceingBox box(desktop_, "First");
+    box.DrawProgressBar(1, 4);
+    Settle();
+    const Window shown = Rig::ProgressBoxWindows().at(0);
+    GiveTheKeyboardTo(shown);
+    DuringAWait([&] { Tap(shown, "r"); });
+    Settle();
+    EXPECT_THAT(seen_, ElementsAre(seen)) << front;
+
+    ui::ProceingBox next(desktop_, "Next");
+    next.DrawProgressBar(1, 4);
+    Settle();
+    EXPECT_THAT(Rig::ProgressBoxesAndOwners(),
+                UnorderedElementsAre("First < " + front, "Next < " + front));
+  }
 }
 
 TEST_F(EventGateTest, ADialogsTimerDoesNotRunDuringAWait) {
