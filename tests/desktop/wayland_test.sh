@@ -21,7 +21,7 @@ if ((EUID == 0)); then
   trap remove_user EXIT
   # The user may not be able to read the build tree.
   mkdir "$scratch/bin"
-  cp "$self" "$scratch"
+  cp "$self" "$(dirname "$self")/desk.sh" "$scratch"
   cp "$1/$2" "$1/vorn5-sim" "$1/MON.BIN" "$1"/*.bin "$scratch/bin"
   flock "$self" useradd --no-create-home --no-user-group --home-dir "$scratch" "$user"
   chown -R "$user" "$scratch"
@@ -31,10 +31,12 @@ if ((EUID == 0)); then
   exit "$status"
 fi
 
-readonly patience=60 # seconds that a condition may take
-readonly main_window='*.EXE--*'
+# shellcheck source=tests/desktop/desk.sh
+source "$(dirname "$self")/desk.sh"
 bin=$(realpath "$1")
 program=$2
+
+# What differs from the desk of X11: the compositor stands for the display and its window manager.
 
 fail() {
   echo "FAILED: $*"
@@ -44,15 +46,8 @@ fail() {
   exit 1
 } >&2
 
-wait_until() {
-  local deadline=$((SECONDS + patience))
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "waited in vain for: $*"
-    sleep 0.02
-  done
-}
-
-# The compositor's own view: the window that has the keyboard, and the keyboards that it has.
+# The compositor's own view: the window that has the keyboard, and the keyboards that it has. Qt
+# names a window without a title of its own, such as a progress box, after the program.
 focused_title() {
   swaymsg -t get_tree 2>/dev/null | jq -r '.. | objects | select(.focused? == true) | .name'
 }
@@ -60,31 +55,13 @@ has_a_keyboard() {
   swaymsg -t get_inputs 2>/dev/null | jq -e 'any(.[]; .type == "keyboard")' >/dev/null
 }
 
-# Conditions. A title is a glob pattern; Qt names a window without a title of its own, such as a
-# progress box, after the program.
-
-# shellcheck disable=SC2053
-has_focus() { [[ $(focused_title) == $1 ]]; }
-has_a_line() { [[ -e $1 ]] && read -r _ <"$1"; }
-has_ended() { ! kill -0 "$1" 2>/dev/null; }
 has_sockets() {
   compgen -G "$XDG_RUNTIME_DIR/wayland-*.lock" && compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*"
 } >/dev/null
 
 # The desk
 
-close_desk() {
-  local child deadline=$((SECONDS + 5))
-  # A program that is killed leaves its port's lock file behind, so one that a failed test left
-  # running is asked to end first.
-  if [[ -n ${host-} ]] && kill -TERM "$host" 2>/dev/null; then
-    while ! has_ended "$host" && ((SECONDS < deadline)); do sleep 0.05; done
-  fi
-  for child in $(jobs -p); do kill -KILL "$child" 2>/dev/null || true; done
-  wait 2>/dev/null
-  rm -rf "$desk"
-}
-
+# open_desk SIMULATOR. Leaves the test in an empty directory.
 open_desk() {
   desk=$(mktemp -d)
   trap close_desk EXIT
@@ -98,7 +75,7 @@ open_desk() {
   env -i PATH="$PATH" HOME="$desk/home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WLR_BACKENDS=headless \
     WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway --config "$desk/compositor.config" \
     </dev/null >"$desk/compositor.log" 2>&1 &
-  "$bin/vorn5-sim" --chip "$desk/chip" </dev/null >"$desk/log" &
+  "$1" --chip "$desk/chip" </dev/null >"$desk/log" &
   wait_until has_sockets
   local sockets=("$XDG_RUNTIME_DIR"/wayland-*.lock)
   WAYLAND_DISPLAY=$(basename "${sockets[0]}" .lock)
@@ -160,7 +137,7 @@ TypesAheadOfTheStartUpDownload() {
   exit_program
 }
 
-open_desk
+open_desk "$bin/vorn5-sim"
 # A copy, because most programs keep their settings beside their executable.
 cp "$bin/$program" "$bin/MON.BIN" "$bin"/*.bin .
 "$3"
