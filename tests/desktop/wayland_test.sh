@@ -21,7 +21,7 @@ if ((EUID == 0)); then
   trap remove_user EXIT
   # The user may not be able to read the build tree.
   mkdir "$scratch/bin"
-  cp "$self" "$(dirname "$self")/desk.sh" "$scratch"
+  cp "$self" "$(dirname "$self")/desk.sh" "${self%_test.sh}_leaks.supp" "$scratch"
   cp "$1/$2" "$1/vorn5-sim" "$1/MON.BIN" "$1"/*.bin "$scratch/bin"
   flock "$self" useradd --no-create-home --no-user-group --home-dir "$scratch" "$user"
   chown -R "$user" "$scratch"
@@ -89,10 +89,13 @@ open_desk() {
 }
 
 # start_program EXECUTABLE [TITLE], TITLE being the window that takes the keyboard first: by
-# default, the main window. It sees nothing of the tester's own desktop or settings.
+# default, the main window. It sees nothing of the tester's own desktop or settings. A build with
+# the leak checker leaves out the leaks of Qt's Wayland client, which need whole call stacks to be
+# told apart.
 start_program() {
   env -i WAYLAND_DISPLAY="$WAYLAND_DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
     XDG_SESSION_TYPE=wayland HOME="$desk/home" LANG=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled: \
+    LSAN_OPTIONS="suppressions=${self%_test.sh}_leaks.supp:fast_unwind_on_malloc=0" \
     KORVANE_PORTS="$(head -n 1 "$desk/log")" "$1" &
   host=$!
   wait_until has_focus "${2-$main_window}"
