@@ -100,6 +100,16 @@ press_start_key() {
   wait_until has_heard $((before + 6))
 }
 
+# What the programs burn is read from the driver file's head; the rest only makes its download last
+# some seconds, long enough to type during it or to stop it half way.
+# pad_drivers PROGRAM, in the directory that holds its drivers.
+pad_drivers() {
+  local driver
+  for driver in "$1".bin "$1"-*.bin; do
+    if [[ -e $driver ]]; then truncate -s 60000 "$driver"; fi
+  done
+}
+
 # A new simulator, with the same chip, on a port of its own.
 restart_simulator() {
   kill -KILL "$simulator"

@@ -224,15 +224,6 @@ stop_after() {
   kill -STOP "$simulator"
 }
 
-# What the programs burn is read from the driver file's head; the rest only makes its download last
-# some seconds, long enough to stop it half way.
-pad_drivers() {
-  local driver
-  for driver in "$program"-*.bin; do
-    truncate -s 60000 "$driver"
-  done
-}
-
 # Until the error box comes up, what is typed goes to the dialog that asked for the driver; the
 # progress box, named after the program, never takes the keyboard.
 has_the_error_box() {
@@ -261,7 +252,7 @@ KeepsAFailedDownloadsProgressBoxInSight() {
   if [[ $program != alvern ]]; then
     first=$program-pa7024.bin device=(alt+d d) type=(Tab Down Return)
   fi
-  pad_drivers
+  pad_drivers "$program"
 
   # A type whose driver is missing at the start leaves it to the I/O set-up.
   mv "$first" hidden

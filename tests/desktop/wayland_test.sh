@@ -117,20 +117,11 @@ exit_program() {
   wait "$host" || fail "the program ended with code $?"
 }
 
-# What the programs burn is read from the driver file's head; the rest only makes its download last
-# some seconds.
-pad_drivers() {
-  local driver
-  for driver in "$program".bin "$program"-*.bin; do
-    if [[ -e $driver ]]; then truncate -s 60000 "$driver"; fi
-  done
-}
-
 # The compositor gives the start-up download's progress box the keyboard, though the box takes no
 # keys: the test waits for that. A command key typed meanwhile works as soon as the download is
 # over, as it does on X11.
 TypesAheadOfTheStartUpDownload() {
-  pad_drivers
+  pad_drivers "$program"
   start_program "./$program" "$program"
   wtype p
   # The box had the keyboard before and after the key, so the key went to it.
