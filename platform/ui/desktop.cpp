@@ -1,9 +1,12 @@
 #include "platform/ui/desktop.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>
@@ -56,6 +59,64 @@ class TakesTheKeyboardBack final : public QObject {
 
  private:
   QWidget& window_;
+};
+
+// Qt's file dialog tells a name typed into its field from a file picked in its list by whether the
+// field has the keyboard, which in Qt's view it has only while its window is the active one. Under
+// X11 that view can lag behind for a while after the list of completions closes: the keys still
+// come to the field, but the dialog then marks in its list each folder and file that the growing
+// path passes through, writes the bare name of the last file over the path, and on Return opens the
+// first folder marked instead. So the field keeps what was typed into it, and on Return the dialog
+// takes that, unless the list is where the user works.
+class FileBox final : public QFileDialog {
+ public:
+  FileBox(QWidget* owner, const QString& title, const QString& directory)
+      : QFileDialog(owner, title, directory),
+        name_(findChild<QLineEdit*>("fileNameEdit")),
+        list_(findChild<QListView*>("listView")),
+        details_(findChild<QTreeView*>("treeView")) {
+    if (name_ == nullptr || list_ == nullptr) return;  // a dialog of the desktop's own
+    // Each edit of the user's comes before the change of text that it makes.
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { typed_ = text; });
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) { Check(text); });
+    if (QCompleter* completions = name_->completer()) {
+      // A completion chosen is the user's, though the field takes it as any other text.
+      const auto chosen = [this](const QString& text) {
+        typed_ = text;
+        if (name_->text() != text) name_->setText(text);
+      };
+      connect(completions, qOverload<const QString&>(&QCompleter::highlighted), this, chosen);
+      connect(completions, qOverload<const QString&>(&QCompleter::activated), this, chosen);
+    }
+  }
+
+  void accept() override {
+    const QWidget* focus = focusWidget();
+    if (name_ != nullptr && list_ != nullptr && focus != list_ && focus != details_) {
+      if (name_->text() != typed_) name_->setText(typed_);
+      // What is marked in the list would go before what was typed.
+      list_->selectionModel()->clearSelection();
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  // A change that the dialog makes while the user works elsewhere in it, or while Qt knows that the
+  // field has the keyboard, stands, and so does the field's clearing once a folder has opened; any
+  // other made while the keys come to the field unknown to Qt is taken back.
+  void Check(const QString& text) {
+    if (text == typed_) return;
+    if (text.isEmpty() || name_->hasFocus() || focusWidget() != name_) {
+      typed_ = text;
+    } else {
+      name_->setText(typed_);
+    }
+  }
+
+  QLineEdit* name_;
+  QListView* list_;
+  QTreeView* details_;
+  QString typed_;
 };
 
 }  // namespace
@@ -133,7 +194,7 @@ bool Desktop::Ask(const Message& message, Choice choice) {
 
 std::optional<Path> Desktop::ChooseFile(const FileRequest& request) {
   if (respondent_ != nullptr) return respondent_->ChooseFile(request);
-  QFileDialog box(gate_->Owner(), ToQString(request.title), ToQString(request.directory.string()));
+  FileBox box(gate_->Owner(), ToQString(request.title), ToQString(request.directory.string()));
   QStringList filters;
   for (const FileFilter& filter : request.filters) {
     // Here a name need not have a dot in it.

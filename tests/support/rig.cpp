@@ -237,8 +237,13 @@ void Rig::Attend(QWidget& dialog) {
   }
   if (qobject_cast<QFileDialog*>(&dialog) != nullptr) {
     if (const auto path = std::exchange(next_file_, std::nullopt)) {
-      dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(*path));
+      // As the user pastes it.
+      auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+      name->selectAll();
+      name->insert(QString::fromStdString(*path));
       static_cast<QDialog&>(dialog).accept();
+    } else if (const Script script = std::exchange(file_script_, {})) {
+      EXPECT_NO_THROW(script(Window(dialog)));
     }
   } else if (scripts_.empty() && standing_script) {
     EXPECT_NO_THROW(standing_script(Window(dialog)));

@@ -85,6 +85,9 @@ class Rig : private Speaker {
 
   // The next file dialog is answered with this file; without one it is cancelled.
   void AnswerFileDialog(const Path& path) { next_file_ = path; }
+  // Or worked by this script, which must not pass through the event loop; it is cancelled if the
+  // script leaves it open.
+  void WorkFileDialog(Script script) { file_script_ = std::move(script); }
   // Makes a file in the current directory.
   Path MakeFile(std::string_view name, std::string_view contents);
 
@@ -125,6 +128,7 @@ class Rig : private Speaker {
 
   std::deque<Script> scripts_;
   std::optional<Path> next_file_;
+  Script file_script_;
   std::unique_ptr<Watcher> watcher_;
 };
 

@@ -69,6 +69,8 @@ void RepeatUnmarked(Window window, std::string_view key) {
 
 void GiveTheKeyboardTo(Window window) { QApplication::setActiveWindow(&window.widget()); }
 
+void LoseTrackOfTheKeyboard() { QApplication::setActiveWindow(nullptr); }
+
 bool HourglassIsUp() {
   const QCursor* cursor = QApplication::overrideCursor();
   return cursor != nullptr && cursor->shape() == Qt::WaitCursor;

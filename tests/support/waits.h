@@ -29,6 +29,9 @@ void RepeatUnmarked(Window window, std::string_view key);
 // Gives a window the keyboard, as a compositor does that gives it to every new window, even to one
 // that takes no keys.
 void GiveTheKeyboardTo(Window window);
+// Leaves Qt knowing of no window that has the keyboard, as under X11 it may for a while when the
+// keyboard has in fact stayed with a window, whose keys come on.
+void LoseTrackOfTheKeyboard();
 
 // Lets the program be idle until what was held back has arrived.
 void Settle();
