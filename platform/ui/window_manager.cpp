@@ -24,6 +24,11 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
 }  // namespace
 
 void StackOverModalDialog(QWidget& window, const QWidget& dialog) {
+  const WId id = window.winId();  // which makes the window handle too
+  // Qt tells the system on show whom the window is transient for. Nor is a window transient for the
+  // modal dialog one that the dialog blocks, so what the system gives it, such as the keys of a
+  // compositor that hands it the keyboard, reaches the gate.
+  window.windowHandle()->setTransientParent(dialog.window()->windowHandle());
   // Qt's offscreen windows answer for X11 too, with no connection.
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -33,10 +38,8 @@ void StackOverModalDialog(QWidget& window, const QWidget& dialog) {
   const xcb_atom_t modal = Atom(connection, "_NET_WM_STATE_MODAL");
   if (state == XCB_ATOM_NONE || modal == XCB_ATOM_NONE) return;
   // Before the window is mapped its state is the client's to write; Qt adds its own to it on show.
-  xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window.winId()),
-                      state, XCB_ATOM_ATOM, 32, 1, &modal);
-  // Qt tells the manager on show whom the window is transient for; the window handle is there now.
-  window.windowHandle()->setTransientParent(dialog.window()->windowHandle());
+  xcb_change_property(connection, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(id), state,
+                      XCB_ATOM_ATOM, 32, 1, &modal);
 }
 
 }  // namespace korvane::ui

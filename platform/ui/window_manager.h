@@ -11,7 +11,8 @@ namespace korvane::ui {
 // other windows. Told that this one is transient for the dialog, and marked modal itself, it goes
 // above that dialog and among the dialogs that come up later, in the order they came up. Qt hears
 // only of the transient parent, which it passes on: the widget keeps its parent, and no input is
-// held back from the other windows. Only an X11 window manager hears of it. A window manager gives
+// held back from the other windows; nor are its own held back by the dialog. Every platform hears
+// of the transient parent, and only an X11 window manager of the marking. A window manager gives
 // the keyboard meant for the owner to its modal dialogs, so a window that never takes the keyboard
 // is marked only while a real dialog is up.
 void StackOverModalDialog(QWidget& window, const QWidget& dialog);

@@ -131,6 +131,27 @@ TypesAheadOfTheStartUpDownload() {
   exit_program
 }
 
+# The start-up download fails for want of a driver, so that the I/O set-up's link test sends it
+# again. The compositor gives that download's progress box the keyboard too, over the dialog: an
+# Escape typed meanwhile closes the dialog as soon as the download is over, as it does on X11.
+TypesAheadOfADownloadOverADialog() {
+  local first=$program-amd-87c51.bin
+  [[ $program == alvern ]] || first=$program-pa7024.bin
+  pad_drivers "$program"
+  mv "$first" hidden
+  start_program "./$program" 'Programmer Status'
+  wtype -k Return
+  mv hidden "$first"
+  wait_until has_focus "$main_window"
+  wtype -M alt s -m alt i
+  press 'I/O Address' Return
+  wait_until has_focus "$program"
+  wtype -k Escape
+  has_focus "$program" || fail "the download was over before the key was typed"
+  wait_until has_focus "$main_window"
+  exit_program
+}
+
 open_desk "$bin/vorn5-sim"
 # A copy, because most programs keep their settings beside their executable.
 cp "$bin/$program" "$bin/MON.BIN" "$bin"/*.bin .
