@@ -120,6 +120,7 @@ void EventGate::DiscardHeldInput(const Keep& keep) {
 QWidget* EventGate::Owner() const {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   QWidget* active = QApplication::activeWindow();
+  if (QWidget* owner = HandingBackTo(); owner != nullptr && active == main_window_) return owner;
   // Such a box stands for the window that it came up over.
   while (active != nullptr && TakesNoKeys(active->windowFlags())) {
     active = active->parentWidget() != nullptr ? active->parentWidget()->window() : nullptr;
@@ -181,9 +182,45 @@ int EventGate::RunModal(QDialog& dialog) {
   held_.insert(held_.begin(), std::make_move_iterator(kept.begin()),
                std::make_move_iterator(kept.end()));
 
-  QWidget* owner = dialog.parentWidget();
-  if (owner != nullptr && owner->isVisible()) owner->activateWindow();
+  QWidget* owner = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+  if (owner != nullptr && owner->isVisible()) {
+    owner->activateWindow();
+    hand_back_ = {.owner = owner != main_window_ ? owner : nullptr};
+    hand_back_.since.start();
+  }
   return result;
+}
+
+// Some window managers (Xfce's) hand the keyboard of a closed dialog to the main window, at times
+// after the owner has asked for it. A window that the main window owns, such as the editor, asks
+// for it back once, unless another window has taken it meanwhile or the owner is no longer up; and
+// what is typed until it has the keyboard again waits for it, so that its shortcuts work. Any other
+// time it is the user who has chosen the main window.
+void EventGate::HandBack(const QWidget& active) {
+  QWidget* owner = hand_back_.owner;
+  // The system may tell late of a window that has closed since.
+  if (owner == nullptr || !active.isVisible()) return;
+  if (hand_back_.since.hasExpired(kHandBackPeriod.count()) || !owner->isVisible()) {
+    hand_back_.owner = nullptr;
+    return;
+  }
+  const bool to_main = &active == main_window_;
+  if (to_main && !hand_back_.asked && QApplication::activeModalWidget() == nullptr) {
+    owner->activateWindow();
+    hand_back_.asked = true;
+    hand_back_.since.start();
+  } else if (!to_main && (hand_back_.asked || &active != owner)) {
+    // The owner has it back, or another window has come up.
+    hand_back_.owner = nullptr;
+    if (!held_.empty()) delivery_.start(0);
+  }
+}
+
+QWidget* EventGate::HandingBackTo() const {
+  const bool handing = hand_back_.asked && hand_back_.owner != nullptr && main_window_ != nullptr &&
+                       hand_back_.owner->isVisible() &&
+                       !hand_back_.since.hasExpired(kHandBackPeriod.count());
+  return handing ? hand_back_.owner.data() : nullptr;
 }
 
 // A drop-down list closes on Escape, Return, Alt+Down or F4 while its key is still being looked at
@@ -215,9 +252,14 @@ bool EventGate::HasClosedItsPopup(const QObject& receiver, const QEvent& event) 
 
 bool EventGate::eventFilter(QObject* receiver, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::ShortcutOverride && (waiting_ || (!held_.empty() && !delivering_))) {
-    event->accept();  // so that it comes as a key, which can be held
+  if (type == QEvent::ShortcutOverride &&
+      (waiting_ || (!held_.empty() && !delivering_) || HandingBackTo() != nullptr)) {
+    event->accept();  // so that it comes as a key, which can be held or handed on
     return true;
+  }
+  if (type == QEvent::WindowActivate && receiver->isWidgetType() &&
+      static_cast<QWidget*>(receiver)->isWindow()) {
+    HandBack(*static_cast<QWidget*>(receiver));
   }
   // A handler that starts now has windows that are up to date.
   if (!waiting_ && (IsInput(*event) || type == QEvent::Timer)) since_served_.start();
@@ -225,11 +267,17 @@ bool EventGate::eventFilter(QObject* receiver, QEvent* event) {
   if (!IsInput(*event)) return false;
   if (HasClosedItsPopup(*receiver, *event)) return true;
   QObject* target = receiver;
+  bool handed_back = false;
   if (IsKeyOnAWindowThatTakesNone(*receiver, *event)) {
     // It goes where it would have gone had that window not been given the keyboard.
     QWidget* owner = Owner();
     target = owner != nullptr ? owner->windowHandle() : nullptr;
     if (target == nullptr) return true;
+  } else if (QWidget* owner = HandingBackTo();
+             owner != nullptr && receiver == main_window_->windowHandle() &&
+             (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
+    target = owner->windowHandle();
+    handed_back = true;
   } else if (ComesTooLate(*receiver, type)) {
     target = TypedAheadTo(*receiver, *event);
     if (target == nullptr) return true;
@@ -242,7 +290,7 @@ bool EventGate::eventFilter(QObject* receiver, QEvent* event) {
   }
 
   const bool would_overtake = !held_.empty() && event->spontaneous() && target->isWindowType();
-  if (!waiting_ && !would_overtake) {
+  if (!waiting_ && !would_overtake && !handed_back) {
     if (target == receiver) return false;
     QApplication::sendEvent(target, event);
     return true;
@@ -281,6 +329,10 @@ void EventGate::Hold(QObject* receiver, const QEvent& event) {
 
 void EventGate::DeliverHeldEvent() {
   if (waiting_ || held_.empty()) return;
+  if (HandingBackTo() != nullptr) {
+    delivery_.start(kRetryPeriod);
+    return;
+  }
   HeldEvent held = std::move(held_.front());
   held_.pop_front();
   if (!held_.empty()) delivery_.start(0);

@@ -25,6 +25,9 @@ class EventGate final : public QObject {
  public:
   // How soon something that had to be put off is tried again.
   static constexpr std::chrono::milliseconds kRetryPeriod{20};
+  // How long after a dialog of another window ends the main window may not keep the keyboard, and
+  // how long the owner of that dialog then takes the main window's keys.
+  static constexpr std::chrono::milliseconds kHandBackPeriod{500};
 
   EventGate();
 
@@ -93,6 +96,9 @@ class EventGate final : public QObject {
   [[nodiscard]] bool IsRepeat(const QKeyEvent& event) const;
   void Hold(QObject* receiver, const QEvent& event);
   void DeliverHeldEvent();
+  void HandBack(const QWidget& active);
+  // The window that is to have the keyboard back from the main window, if any.
+  [[nodiscard]] QWidget* HandingBackTo() const;
 
   bool waiting_ = false;
   bool delivering_ = false;  // a held event is on its way, and may be a shortcut
@@ -103,6 +109,12 @@ class EventGate final : public QObject {
   std::pair<int, quint64> last_release_;  // the key and the time
   QPointer<QWidget> main_window_;
   KeyOnWindow key_;
+  // The owner of a dialog that has ended, while the main window may not keep the keyboard.
+  struct HandingBack {
+    QPointer<QWidget> owner;
+    QElapsedTimer since;
+    bool asked = false;  // for the keyboard back, from the main window
+  } hand_back_;
   std::vector<Keep> kept_through_boxes_;
 };
 

@@ -215,6 +215,42 @@ RunsOnlyOnAStartKeyPressedForIt() {
   exit_program
 }
 
+# open_and_close OWNER KEY TITLE: opens a dialog of the window OWNER, and closes it with Escape. The
+# keyboard goes back to OWNER, whichever window the window manager hands it to first, and stays.
+open_and_close() {
+  press "$1" "$2"
+  press "$3" Escape
+  wait_until has_focus "$1"
+}
+
+# A window that the main window owns, such as the editor, takes the keyboard back from each dialog of
+# its own that closes, even under a window manager that hands the keyboard of a closed dialog to the
+# main window. A key left with the main window would work its commands.
+GivesTheKeyboardBackToTheOwnerOfADialog() {
+  local round
+  start_program "./$program"
+  if [[ $program == alvern ]]; then
+    press "$main_window" alt+e e
+    for round in 1 2 3 4; do
+      open_and_close Editor alt+f FILL
+      open_and_close Editor alt+j 'JUMP ADDRESS'
+      open_and_close Editor alt+c 'CHCEK SUM'
+    done
+    press Editor Escape
+    press "$main_window" alt+n
+    for round in 1 2 3 4; do open_and_close Encryption alt+l 'Load File'; done
+    press Encryption Escape
+  else
+    press "$main_window" alt+e e
+    for round in 1 2 3 4; do
+      open_and_close Editor alt+f FILL
+      open_and_close Editor alt+c 'Check Sum'
+    done
+    press Editor Escape
+  fi
+  exit_program
+}
+
 # stop_after COUNT: stops the simulator once it has heard COUNT more bytes.
 stop_after() {
   local before

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <stdexcept>
 #include <utility>
 
@@ -68,6 +69,48 @@ void RepeatUnmarked(Window window, std::string_view key) {
 }
 
 void GiveTheKeyboardTo(Window window) { QApplication::setActiveWindow(&window.widget()); }
+
+namespace {
+
+class TapOnActivation final : public QObject {
+ public:
+  TapOnActivation(Window window, std::string_view keys) : window_(window), keys_(keys) {
+    qApp->installEventFilter(this);
+  }
+
+  void Finish() {
+    if (!keys_.empty()) Tap(window_, std::exchange(keys_, {}));
+  }
+
+ protected:
+  // By then the window has had its activation, and the system's keys come to it.
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (!keys_.empty() && receiver == &window_.widget() &&
+        event->type() == QEvent::ActivationChange && window_.widget().isActiveWindow()) {
+      Tap(window_, std::exchange(keys_, {}));
+    }
+    return false;
+  }
+
+ private:
+  Window window_;
+  std::string_view keys_;
+};
+
+}  // namespace
+
+void HandTheKeyboardTo(Window window, std::string_view keys) {
+  TapOnActivation tap(window, keys);
+  window.widget().windowHandle()->requestActivate();
+  Settle();
+  tap.Finish();  // for a window that had the keyboard already
+  Settle();
+}
+
+std::string TitleWithTheKeyboard() {
+  const QWidget* active = QApplication::activeWindow();
+  return active != nullptr ? active->windowTitle().toStdString() : "";
+}
 
 void LoseTrackOfTheKeyboard() { QApplication::setActiveWindow(nullptr); }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "tests/support/window.h"
@@ -29,6 +30,11 @@ void RepeatUnmarked(Window window, std::string_view key);
 // Gives a window the keyboard, as a compositor does that gives it to every new window, even to one
 // that takes no keys.
 void GiveTheKeyboardTo(Window window);
+// Gives a window the keyboard as a window manager does of its own accord, and taps the keys named,
+// if any, on it as soon as it has it.
+void HandTheKeyboardTo(Window window, std::string_view keys = {});
+// The title of the window that has the keyboard; empty for none.
+[[nodiscard]] std::string TitleWithTheKeyboard();
 // Leaves Qt knowing of no window that has the keyboard, as under X11 it may for a while when the
 // keyboard has in fact stayed with a window, whose keys come on.
 void LoseTrackOfTheKeyboard();

@@ -1,6 +1,8 @@
 // What the user does during a wait starts nothing until the wait is over, and then comes in order.
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
+
 #include "platform/ui/cell_window.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/main_window.h"
@@ -113,6 +115,29 @@ TEST_F(EventGateTest, KeysTypedOnABoxThatTakesNoKeysGoToTheWindowBehindIt) {
     Settle();
     EXPECT_THAT(Rig::ProgressBoxesAndOwners(),
                 UnorderedElementsAre("First < " + front, "Next < " + front));
+  }
+}
+
+// Some window managers hand the keyboard of a closed dialog to the main window, after the dialog's
+// owner has asked for it. A window that the main window owns takes it back, once, and what is typed
+// meanwhile is its own; the main window keeps what a dialog of its own hands back, and what the
+// user gives it after that.
+TEST_F(EventGateTest, TheOwnerOfAClosedDialogHasTheKeyboardThoughTheMainWindowTookIt) {
+  const Window main = Rig::Popup("Main");
+  for (const auto& [owner, seen] : {std::pair<std::string, std::string>("Cells", "r"),
+                                    std::pair<std::string, std::string>("Main", Noted(kRead))}) {
+    HandTheKeyboardTo(Rig::Popup(owner));
+    seen_.clear();
+    ui::Dialog dialog(desktop_, {"Asked", {ui::OkCancel()}});
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&dialog] { dialog.End(); }, Qt::QueuedConnection);
+    dialog.Run();
+    HandTheKeyboardTo(main, "r");
+    EXPECT_EQ(TitleWithTheKeyboard(), owner);
+    EXPECT_THAT(seen_, ElementsAre(seen)) << owner;
+
+    HandTheKeyboardTo(main);
+    EXPECT_EQ(TitleWithTheKeyboard(), "Main") << owner;
   }
 }
 
