@@ -14,6 +14,7 @@
 
 #include "platform/ui/event_gate.h"
 #include "platform/ui/qt_support.h"
+#include "platform/ui/window_manager.h"
 
 namespace korvane::ui {
 namespace {
@@ -193,7 +194,7 @@ class CellWindow::Window final : public QWidget {
 
   void Raise() {
     raise();
-    activateWindow();
+    ActivateWindow(*this);
     sheet_->setFocus();
   }
 
@@ -275,7 +276,7 @@ void CellWindow::Close() {
   if (!is_open()) return;
   window_->last_area = window_->geometry();
   window_->hide();
-  window_->parentWidget()->activateWindow();
+  ActivateWindow(*window_->parentWidget());
 }
 
 bool CellWindow::is_open() const { return window_->isVisible(); }

@@ -14,6 +14,7 @@
 
 #include "platform/ui/event_gate.h"
 #include "platform/ui/qt_support.h"
+#include "platform/ui/window_manager.h"
 
 namespace korvane::ui {
 
@@ -133,12 +134,12 @@ void Dialog::Show() {
   FocusFirstControl();
   window_->show();
   window_->raise();
-  window_->activateWindow();
+  ActivateWindow(*window_);
 }
 
 void Dialog::End() {
   window_->hide();  // which also ends a Run
-  if (QWidget* owner = window_->parentWidget()) owner->activateWindow();
+  if (QWidget* owner = window_->parentWidget()) ActivateWindow(*owner);
 }
 
 bool Dialog::is_open() const { return window_->isVisible(); }

@@ -12,6 +12,7 @@
 
 #include "platform/ui/event_gate.h"
 #include "platform/ui/qt_support.h"
+#include "platform/ui/window_manager.h"
 
 namespace korvane::ui {
 namespace {
@@ -141,7 +142,7 @@ void MainWindow::EnableCommand(int id, bool enabled) {
 
 void MainWindow::Show() {
   window_->show();
-  window_->activateWindow();
+  ActivateWindow(*window_);
 }
 
 void MainWindow::Hide() { window_->hide(); }

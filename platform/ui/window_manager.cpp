@@ -42,4 +42,10 @@ void StackOverModalDialog(QWidget& window, const QWidget& dialog) {
                       XCB_ATOM_ATOM, 32, 1, &modal);
 }
 
+void ActivateWindow(QWidget& window) {
+  const QWindow* focus = QGuiApplication::focusWindow();
+  if (focus != nullptr && focus->handle() == nullptr) return;
+  window.activateWindow();
+}
+
 }  // namespace korvane::ui

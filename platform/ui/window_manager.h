@@ -17,4 +17,9 @@ namespace korvane::ui {
 // is marked only while a real dialog is up.
 void StackOverModalDialog(QWidget& window, const QWidget& dialog);
 
+// Asks for the keyboard for the window, as QWidget::activateWindow does. Qt's Wayland client asks
+// the compositor in the name of the window that has the keyboard now, and fails when that one has
+// lost its native window meanwhile; then nothing is asked, and the compositor decides.
+void ActivateWindow(QWidget& window);
+
 }  // namespace korvane::ui

@@ -10,7 +10,10 @@ set -euo pipefail
 self=$(realpath "$0")
 
 # Two tests that add or remove a user at once would find the user list locked, so they take turns.
+# A program that crashed leaves its port's lock file behind, which the next test's user could not
+# remove.
 remove_user() {
+  find /run/lock/ /var/lock/ -maxdepth 1 -user "$user" -delete 2>/dev/null || true
   flock "$self" userdel --force "$user" 2>/dev/null || true
   rm -rf "$scratch"
 }
