@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 
 #include "platform/ui/event_gate.h"
 #include "platform/ui/qt_support.h"
+#include "platform/ui/window_manager.h"
 
 namespace korvane::ui {
 namespace {
@@ -51,7 +53,7 @@ class TakesTheKeyboardBack final : public QObject {
     if (event->type() == QEvent::Hide && widget != nullptr && widget->isWindow() &&
         widget->parentWidget() == &window_) {
       QTimer::singleShot(0, &window_, [this] {
-        if (window_.isVisible()) window_.activateWindow();
+        if (window_.isVisible()) ActivateWindow(window_);
       });
     }
     return false;
@@ -66,8 +68,8 @@ class TakesTheKeyboardBack final : public QObject {
 // X11 that view can lag behind for a while after the list of completions closes: the keys still
 // come to the field, but the dialog then marks in its list each folder and file that the growing
 // path passes through, writes the bare name of the last file over the path, and on Return opens the
-// first folder marked instead. So the field keeps what was typed into it, and on Return the dialog
-// takes that, unless the list is where the user works.
+// first folder marked instead. So the field keeps what was typed into it, and on Return or Open the
+// dialog takes that, unless the user has chosen in the list since.
 class FileBox final : public QFileDialog {
  public:
   FileBox(QWidget* owner, const QString& title, const QString& directory)
@@ -77,12 +79,20 @@ class FileBox final : public QFileDialog {
         details_(findChild<QTreeView*>("treeView")) {
     if (name_ == nullptr || list_ == nullptr) return;  // a dialog of the desktop's own
     // Each edit of the user's comes before the change of text that it makes.
-    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { typed_ = text; });
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
+      typed_ = text;
+      typed_last_ = true;
+    });
+    // What is marked in the list while the user works there stands for itself, folders too.
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+      if (focusWidget() == list_ || focusWidget() == details_) typed_last_ = false;
+    });
     connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) { Check(text); });
     if (QCompleter* completions = name_->completer()) {
       // A completion chosen is the user's, though the field takes it as any other text.
       const auto chosen = [this](const QString& text) {
         typed_ = text;
+        typed_last_ = true;
         if (name_->text() != text) name_->setText(text);
       };
       connect(completions, qOverload<const QString&>(&QCompleter::highlighted), this, chosen);
@@ -92,7 +102,7 @@ class FileBox final : public QFileDialog {
 
   void accept() override {
     const QWidget* focus = focusWidget();
-    if (name_ != nullptr && list_ != nullptr && focus != list_ && focus != details_) {
+    if (typed_last_ && focus != list_ && focus != details_) {
       if (name_->text() != typed_) name_->setText(typed_);
       // What is marked in the list would go before what was typed.
       list_->selectionModel()->clearSelection();
@@ -117,6 +127,7 @@ class FileBox final : public QFileDialog {
   QListView* list_;
   QTreeView* details_;
   QString typed_;
+  bool typed_last_ = false;  // the field was worked last, rather than the list
 };
 
 }  // namespace

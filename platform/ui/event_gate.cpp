@@ -8,6 +8,8 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/ui/window_manager.h"
+
 namespace korvane::ui {
 namespace {
 
@@ -171,7 +173,7 @@ int EventGate::RunModal(QDialog& dialog) {
   std::deque<HeldEvent> kept = SetHeldInputAside();
   const bool hourglass = QApplication::overrideCursor() != nullptr;
   if (hourglass) QApplication::setOverrideCursor(Qt::ArrowCursor);
-  QTimer::singleShot(0, &dialog, [&dialog] { dialog.activateWindow(); });
+  QTimer::singleShot(0, &dialog, [&dialog] { ActivateWindow(dialog); });
   const int result = dialog.exec();
   // A name field's list of completions can outlive its dialog, and holds the keyboard while it is
   // open: what is typed into the next window would go to it and be lost with it.
@@ -184,7 +186,7 @@ int EventGate::RunModal(QDialog& dialog) {
 
   QWidget* owner = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
   if (owner != nullptr && owner->isVisible()) {
-    owner->activateWindow();
+    ActivateWindow(*owner);
     hand_back_ = {.owner = owner != main_window_ ? owner : nullptr};
     hand_back_.since.start();
   }
@@ -206,7 +208,7 @@ void EventGate::HandBack(const QWidget& active) {
   }
   const bool to_main = &active == main_window_;
   if (to_main && !hand_back_.asked && QApplication::activeModalWidget() == nullptr) {
-    owner->activateWindow();
+    ActivateWindow(*owner);
     hand_back_.asked = true;
     hand_back_.since.start();
   } else if (!to_main && (hand_back_.asked || &active != owner)) {
@@ -274,10 +276,15 @@ bool EventGate::eventFilter(QObject* receiver, QEvent* event) {
     target = owner != nullptr ? owner->windowHandle() : nullptr;
     if (target == nullptr) return true;
   } else if (QWidget* owner = HandingBackTo();
-             owner != nullptr && receiver == main_window_->windowHandle() &&
-             (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
-    target = owner->windowHandle();
-    handed_back = true;
+             owner != nullptr && receiver == main_window_->windowHandle()) {
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+      target = owner->windowHandle();
+      handed_back = true;
+    } else if (type == QEvent::MouseButtonPress && event->spontaneous()) {
+      // A click that the main window took the keyboard for: the user has chosen it.
+      hand_back_.owner = nullptr;
+      ActivateWindow(*main_window_);
+    }
   } else if (ComesTooLate(*receiver, type)) {
     target = TypedAheadTo(*receiver, *event);
     if (target == nullptr) return true;
@@ -297,6 +304,8 @@ bool EventGate::eventFilter(QObject* receiver, QEvent* event) {
   }
   Hold(target, *event);
   if (type == QEvent::Close) event->ignore();
+  // Should the owner never have the keyboard back, it goes there all the same once the time is up.
+  if (handed_back && !delivery_.isActive()) delivery_.start(kRetryPeriod);
   return true;
 }
 

@@ -215,38 +215,42 @@ RunsOnlyOnAStartKeyPressedForIt() {
   exit_program
 }
 
-# open_and_close OWNER KEY TITLE: opens a dialog of the window OWNER, and closes it with Escape. The
-# keyboard goes back to OWNER, whichever window the window manager hands it to first, and stays.
+# The keyboard is with the window OWNER, or with the main window, to which some window managers hand
+# it for a moment when a dialog of another window closes.
+is_with_either() { has_focus "$1" || has_focus "$main_window"; }
+
+# open_and_close OWNER KEY TITLE: opens a dialog of the window OWNER, with a key typed as soon as the
+# last dialog has gone, and closes it with Escape.
 open_and_close() {
-  press "$1" "$2"
-  press "$3" Escape
-  wait_until has_focus "$1"
+  wait_until is_with_either "$1"
+  xdotool key "$2"
+  wait_until has_focus "$3"
+  xdotool key Escape
 }
 
-# A window that the main window owns, such as the editor, takes the keyboard back from each dialog of
+# A window that the main window owns, such as the editor, has the keyboard back from each dialog of
 # its own that closes, even under a window manager that hands the keyboard of a closed dialog to the
-# main window. A key left with the main window would work its commands.
+# main window; and a key typed at once is its own, where it would work the main window's commands.
 GivesTheKeyboardBackToTheOwnerOfADialog() {
   local round
   start_program "./$program"
-  if [[ $program == alvern ]]; then
-    press "$main_window" alt+e e
-    for round in 1 2 3 4; do
-      open_and_close Editor alt+f FILL
+  press "$main_window" alt+e e
+  wait_until has_focus Editor
+  for round in 1 2 3 4; do
+    open_and_close Editor alt+f FILL
+    if [[ $program == alvern ]]; then
       open_and_close Editor alt+j 'JUMP ADDRESS'
       open_and_close Editor alt+c 'CHCEK SUM'
-    done
-    press Editor Escape
+    else
+      open_and_close Editor alt+c 'Check Sum'
+    fi
+  done
+  press Editor Escape
+  if [[ $program == alvern ]]; then
     press "$main_window" alt+n
+    wait_until has_focus Encryption
     for round in 1 2 3 4; do open_and_close Encryption alt+l 'Load File'; done
     press Encryption Escape
-  else
-    press "$main_window" alt+e e
-    for round in 1 2 3 4; do
-      open_and_close Editor alt+f FILL
-      open_and_close Editor alt+c 'Check Sum'
-    done
-    press Editor Escape
   fi
   exit_program
 }

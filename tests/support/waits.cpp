@@ -72,38 +72,49 @@ void GiveTheKeyboardTo(Window window) { QApplication::setActiveWindow(&window.wi
 
 namespace {
 
-class TapOnActivation final : public QObject {
+class OnActivation final : public QObject {
  public:
-  TapOnActivation(Window window, std::string_view keys) : window_(window), keys_(keys) {
+  OnActivation(Window window, std::function<void()> action)
+      : window_(window), action_(std::move(action)) {
     qApp->installEventFilter(this);
   }
 
   void Finish() {
-    if (!keys_.empty()) Tap(window_, std::exchange(keys_, {}));
+    if (action_) std::exchange(action_, {})();
   }
 
  protected:
-  // By then the window has had its activation, and the system's keys come to it.
+  // By then the window has had its activation, and the system's input comes to it.
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (!keys_.empty() && receiver == &window_.widget() &&
-        event->type() == QEvent::ActivationChange && window_.widget().isActiveWindow()) {
-      Tap(window_, std::exchange(keys_, {}));
+    if (action_ && receiver == &window_.widget() && event->type() == QEvent::ActivationChange &&
+        window_.widget().isActiveWindow()) {
+      Finish();
     }
     return false;
   }
 
  private:
   Window window_;
-  std::string_view keys_;
+  std::function<void()> action_;
 };
 
 }  // namespace
 
-void HandTheKeyboardTo(Window window, std::string_view keys) {
-  TapOnActivation tap(window, keys);
+void TapWindow(Window window) {
+  const QPointF place(1, 1);
+  const QPointF global = window.widget().mapToGlobal(place);
+  for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons down = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    qt_handleMouseEvent(window.widget().windowHandle(), place, global, down, Qt::LeftButton, type,
+                        {}, 0);
+  }
+}
+
+void HandTheKeyboardTo(Window window, const std::function<void()>& meanwhile) {
+  OnActivation act(window, meanwhile);
   window.widget().windowHandle()->requestActivate();
   Settle();
-  tap.Finish();  // for a window that had the keyboard already
+  act.Finish();  // for a window that had the keyboard already
   Settle();
 }
 

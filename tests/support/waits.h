@@ -30,9 +30,12 @@ void RepeatUnmarked(Window window, std::string_view key);
 // Gives a window the keyboard, as a compositor does that gives it to every new window, even to one
 // that takes no keys.
 void GiveTheKeyboardTo(Window window);
-// Gives a window the keyboard as a window manager does of its own accord, and taps the keys named,
-// if any, on it as soon as it has it.
-void HandTheKeyboardTo(Window window, std::string_view keys = {});
+// Clicks a window at its top left corner, the way the windowing system delivers a click.
+void TapWindow(Window window);
+
+// Gives a window the keyboard as a window manager does of its own accord, and does what the user
+// does, if anything, as soon as it has it.
+void HandTheKeyboardTo(Window window, const std::function<void()>& meanwhile = {});
 // The title of the window that has the keyboard; empty for none.
 [[nodiscard]] std::string TitleWithTheKeyboard();
 // Leaves Qt knowing of no window that has the keyboard, as under X11 it may for a while when the

@@ -1,10 +1,15 @@
 #include "tests/support/window.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -101,6 +106,28 @@ void Window::Click(int id) const {
   if (auto* button = Look<QAbstractButton>(widget_, id)) return button->click();
   Find<QAction>(widget_, id).trigger();
   QApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+void Window::ClickAcceptButton() const {
+  auto& buttons = Find<QDialogButtonBox>(widget_, QString("buttonBox"));
+  for (QAbstractButton* button : buttons.buttons()) {
+    if (buttons.buttonRole(button) == QDialogButtonBox::AcceptRole) {
+      button->setFocus(Qt::MouseFocusReason);
+      return button->click();
+    }
+  }
+  throw std::runtime_error(Title() + " has no button that accepts it");
+}
+
+void Window::ChooseInFileList(std::string_view name) const {
+  // The dialog shows one of two views of its files: a list, or one with details.
+  QAbstractItemView* view = &Find<QAbstractItemView>(widget_, QString("treeView"));
+  if (!view->isVisibleTo(widget_)) view = &Find<QAbstractItemView>(widget_, QString("listView"));
+  auto* files = qobject_cast<QFileSystemModel*>(view->model());
+  const auto* dialog = qobject_cast<const QFileDialog*>(widget_);
+  if (files == nullptr || dialog == nullptr) throw std::runtime_error("not a file dialog");
+  view->setFocus(Qt::MouseFocusReason);
+  view->setCurrentIndex(files->index(dialog->directory().filePath(ToQt(name))));
 }
 
 bool Window::Has(int id) const { return Look<QObject>(widget_, id) != nullptr; }

@@ -34,6 +34,12 @@ class Window {
 
   // A button, a check box or a radio button; else the menu item of that id.
   void Click(int id) const;
+  // The button that accepts a dialog of Qt's own, such as a file dialog's Open or Save. It takes
+  // the keyboard, as a click gives it.
+  void ClickAcceptButton() const;
+  // Marks a file or a folder in a file dialog's list, as a click there does: the list takes the
+  // keyboard.
+  void ChooseInFileList(std::string_view name) const;
   [[nodiscard]] bool Has(int id) const;
   [[nodiscard]] bool IsEnabled(int id) const;
   [[nodiscard]] bool IsShownWhole(int id) const;

@@ -120,24 +120,34 @@ TEST_F(EventGateTest, KeysTypedOnABoxThatTakesNoKeysGoToTheWindowBehindIt) {
 
 // Some window managers hand the keyboard of a closed dialog to the main window, after the dialog's
 // owner has asked for it. A window that the main window owns takes it back, once, and what is typed
-// meanwhile is its own; the main window keeps what a dialog of its own hands back, and what the
-// user gives it after that.
+// meanwhile is its own; unless the main window took the keyboard for a click on it. The main window
+// keeps what a dialog of its own hands back, and what the user gives it after that.
 TEST_F(EventGateTest, TheOwnerOfAClosedDialogHasTheKeyboardThoughTheMainWindowTookIt) {
   const Window main = Rig::Popup("Main");
-  for (const auto& [owner, seen] : {std::pair<std::string, std::string>("Cells", "r"),
-                                    std::pair<std::string, std::string>("Main", Noted(kRead))}) {
+  struct Case {
+    std::string owner;
+    bool click;  // on the main window, else a key typed
+    std::string front;
+    Lines seen;
+  };
+  for (const auto& [owner, click, front, seen] :
+       {Case{"Cells", false, "Cells", {"r"}}, Case{"Cells", true, "Main", {}},
+        Case{"Main", false, "Main", {Noted(kRead)}}}) {
     HandTheKeyboardTo(Rig::Popup(owner));
     seen_.clear();
     ui::Dialog dialog(desktop_, {"Asked", {ui::OkCancel()}});
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [&dialog] { dialog.End(); }, Qt::QueuedConnection);
     dialog.Run();
-    HandTheKeyboardTo(main, "r");
-    EXPECT_EQ(TitleWithTheKeyboard(), owner);
-    EXPECT_THAT(seen_, ElementsAre(seen)) << owner;
+    HandTheKeyboardTo(main, [&main, click = click] {
+      if (click) return TapWindow(main);
+      Tap(main, "r");
+    });
+    EXPECT_EQ(TitleWithTheKeyboard(), front) << owner << click;
+    EXPECT_EQ(seen_, seen) << owner << click;
 
     HandTheKeyboardTo(main);
-    EXPECT_EQ(TitleWithTheKeyboard(), "Main") << owner;
+    EXPECT_EQ(TitleWithTheKeyboard(), "Main") << owner << click;
   }
 }
 

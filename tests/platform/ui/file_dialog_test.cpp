@@ -67,5 +67,35 @@ INSTANTIATE_TEST_SUITE_P(
                     Typed{"NameToSaveWhileActive", Purpose::kSave, "new.out", false, true}),
     [](const testing::TestParamInfo<Typed>& info) { return std::string(info.param.what); });
 
+// What is chosen in the list after a name was typed goes before that name, a folder too.
+TEST(FileListTest, AFolderChosenThereOpensBeforeTheNameTyped) {
+  struct Case {
+    Purpose purpose;
+    const char* name;  // typed first
+    bool choose;       // the file of that name in the folder, once it has opened
+  };
+  for (const auto& [purpose, name, choose] :
+       {Case{Purpose::kOpen, "image.bin", true}, Case{Purpose::kSave, "new.out", false}}) {
+    Rig rig;
+    const Path shown = rig.host.places.current_directory;
+    std::filesystem::create_directory(shown / "typed");
+    rig.MakeFile("typed/image.bin", "x");
+    rig.MakeFile("image.bin", "x");
+
+    rig.WorkFileDialog([&](Window box) {
+      box.Type(name);
+      box.ChooseInFileList("typed");
+      box.ClickAcceptButton();
+      if (choose) box.ChooseInFileList(name);
+      box.ClickAcceptButton();
+    });
+    const ui::FileFilter filters[] = {{"All files", "*.*"}};
+    EXPECT_EQ(rig.host.desktop.ChooseFile(
+                  {.purpose = purpose, .title = "File", .filters = filters, .directory = shown}),
+              shown / "typed" / name)
+        << name;
+  }
+}
+
 }  // namespace
 }  // namespace korvane::test
