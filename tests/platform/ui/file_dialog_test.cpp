@@ -74,7 +74,7 @@ TEST(FileListTest, AFolderChosenThereOpensBeforeTheNameTyped) {
     const char* name;  // typed first
     bool choose;       // the file of that name in the folder, once it has opened
   };
-  for (const auto& [purpose, name, choose] :
+  for (const Case& typed :
        {Case{Purpose::kOpen, "image.bin", true}, Case{Purpose::kSave, "new.out", false}}) {
     Rig rig;
     const Path shown = rig.host.places.current_directory;
@@ -83,17 +83,18 @@ TEST(FileListTest, AFolderChosenThereOpensBeforeTheNameTyped) {
     rig.MakeFile("image.bin", "x");
 
     rig.WorkFileDialog([&](Window box) {
-      box.Type(name);
+      box.Type(typed.name);
       box.ChooseInFileList("typed");
       box.ClickAcceptButton();
-      if (choose) box.ChooseInFileList(name);
+      if (typed.choose) box.ChooseInFileList(typed.name);
       box.ClickAcceptButton();
     });
     const ui::FileFilter filters[] = {{"All files", "*.*"}};
-    EXPECT_EQ(rig.host.desktop.ChooseFile(
-                  {.purpose = purpose, .title = "File", .filters = filters, .directory = shown}),
-              shown / "typed" / name)
-        << name;
+    EXPECT_EQ(
+        rig.host.desktop.ChooseFile(
+            {.purpose = typed.purpose, .title = "File", .filters = filters, .directory = shown}),
+        shown / "typed" / typed.name)
+        << typed.name;
   }
 }
 
