@@ -11,9 +11,18 @@ readonly main_window='*.EXE--*'
 
 focused_title() { xdotool getwindowfocus -f getwindowname 2>/dev/null; }
 
+# Where a program that should have ended or answered is stuck, if a debugger can tell.
+tell_where_the_program_is() {
+  if [[ -n ${host-} ]] && ! has_ended "$host" && command -v gdb >/dev/null; then
+    echo "The program still runs, at:"
+    gdb -q -batch -p "$host" -ex 'thread apply all bt 25' 2>/dev/null | grep '^#' | head -n 80
+  fi
+}
+
 fail() {
   echo "FAILED: $*"
   echo "The focus is in \"$(focused_title)\"."
+  tell_where_the_program_is
   if has_a_window_manager; then
     echo "The windows stack, bottom up, as: $(stacking)"
     echo "The screen shows $(blue_pixels | wc -l) pure blue pixels."

@@ -44,6 +44,7 @@ program=$2
 fail() {
   echo "FAILED: $*"
   echo "The focus is in \"$(focused_title)\"."
+  tell_where_the_program_is
   echo "The compositor's and the simulator's logs:"
   cat "$desk/compositor.log" "$desk/log"
   exit 1
