@@ -119,6 +119,22 @@ pad_drivers() {
   done
 }
 
+# start_without_its_first_driver PROGRAM: starts it with the driver of its first type missing, so
+# that the start-up download fails and the next one sends the driver again, and answers the box that
+# tells so.
+start_without_its_first_driver() {
+  local first
+  case $1 in
+    alvern) first=alvern-amd-87c51.bin ;;
+    calmet) first=calmet-pa7024.bin ;;
+    *) fail "no first driver is known for $1" ;;
+  esac
+  mv "$first" hidden
+  start_program "./$1" 'Programmer Status'
+  press 'Programmer Status' Return
+  mv hidden "$first"
+}
+
 # A new simulator, with the same chip, on a port of its own.
 restart_simulator() {
   kill -KILL "$simulator"

@@ -288,17 +288,12 @@ has_no_progress_box() { ! has_a_progress_box; }
 # window manager; and in between, a start-up download, during which the main window can still take
 # the keyboard.
 KeepsAFailedDownloadsProgressBoxInSight() {
-  local first=$program-amd-87c51.bin device=(alt+d) type=(Tab Up Up Return)
-  if [[ $program != alvern ]]; then
-    first=$program-pa7024.bin device=(alt+d d) type=(Tab Down Return)
-  fi
+  local device=(alt+d) type=(Tab Up Up Return)
+  if [[ $program != alvern ]]; then device=(alt+d d) type=(Tab Down Return); fi
   pad_drivers "$program"
 
   # A type whose driver is missing at the start leaves it to the I/O set-up.
-  mv "$first" hidden
-  start_program "./$program" 'Programmer Status'
-  xdotool key Return
-  mv hidden "$first"
+  start_without_its_first_driver "$program"
   press "$main_window" alt+s i
   wait_until has_focus 'I/O Address'
   stop_after 20000 xdotool key Return

@@ -139,13 +139,8 @@ TypesAheadOfTheStartUpDownload() {
 # again. The compositor gives that download's progress box the keyboard too, over the dialog: an
 # Escape typed meanwhile closes the dialog as soon as the download is over, as it does on X11.
 TypesAheadOfADownloadOverADialog() {
-  local first=$program-amd-87c51.bin
-  [[ $program == alvern ]] || first=$program-pa7024.bin
   pad_drivers "$program"
-  mv "$first" hidden
-  start_program "./$program" 'Programmer Status'
-  wtype -k Return
-  mv hidden "$first"
+  start_without_its_first_driver "$program"
   wait_until has_focus "$main_window"
   wtype -M alt s -m alt i
   press 'I/O Address' Return
